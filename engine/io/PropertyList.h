@@ -12,7 +12,7 @@ namespace eng {
 // conversions (text to integer as atoi does, text to float as atof does) see what the file
 // held.
 class PlistValue {
-public:
+  public:
     enum class Kind { None, String, Integer, Real, Boolean, Data, Date, Array, Dict };
     using Array = std::vector<PlistValue>;
     using Dict = std::map<std::string, PlistValue>;
@@ -41,16 +41,16 @@ public:
     bool asBool() const;
     const std::vector<std::uint8_t>& asData() const;
 
-    const Array& asArray() const;  // empty unless an array
-    const Dict& asDict() const;    // empty unless a dict
-    Array& mutableArray();         // turns the value into an array when it is not one
-    Dict& mutableDict();           // turns the value into a dict when it is not one
+    const Array& asArray() const; // empty unless an array
+    const Dict& asDict() const;   // empty unless a dict
+    Array& mutableArray();        // turns the value into an array when it is not one
+    Dict& mutableDict();          // turns the value into a dict when it is not one
 
     // Dictionary lookup; a missing key (or a non-dict) gives a None value.
     const PlistValue& operator[](const std::string& key) const;
     bool contains(const std::string& key) const;
 
-private:
+  private:
     Kind kind_ = Kind::None;
     std::string text_;
     std::vector<std::uint8_t> bytes_;
@@ -59,8 +59,8 @@ private:
 };
 
 struct PlistResult {
-    PlistValue value;   // None on failure
-    std::string error;  // empty on success; names the file and the fault otherwise
+    PlistValue value;  // None on failure
+    std::string error; // empty on success; names the file and the fault otherwise
     bool ok() const { return error.empty(); }
 };
 

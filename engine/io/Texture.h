@@ -12,7 +12,7 @@ namespace eng {
 // A picture by file name. The pixels are decoded RGBA8 (straight alpha, rows top to bottom);
 // the renderer uploads them when it first draws the texture and keeps its GL handle here.
 class Texture : public Ref {
-public:
+  public:
     Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
 
     const std::string& name() const { return name_; }
@@ -25,7 +25,7 @@ public:
     unsigned glHandle() const { return glHandle_; }
     void setGlHandle(unsigned h) { glHandle_ = h; }
 
-private:
+  private:
     std::string name_;
     int width_;
     int height_;
