@@ -1,0 +1,8 @@
+package org.vantrelle.app;
+
+/** Stand-in for the engine's activity. */
+public class GameActivity {
+    public static void showInterstitialAd() {
+        Recorder.record("showInterstitialAd");
+    }
+}
