@@ -2,38 +2,65 @@
 
 #include "action/Action.h"
 
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
 
 class Node;
 
-// Runs the actions of every node. Owned by the Director, stepped once per frame. Adding or
-// removing actions (and nodes) from inside an action's step is safe: the manager holds its
-// own references while it steps.
+// Runs the actions of every node. Owned by the Director, stepped once per frame.
+//
+// Order: nodes in the order their first action was added, each node's actions in the order
+// they were added; so of two actions changing the same property, the later one wins.
+//
+// Re-entrancy: an action's step may add or remove actions, remove nodes or replace the scene.
+// While it runs, the manager holds references to the action and its target; a removed action
+// is stopped at once and never stepped again; an action added during update() starts stepping
+// in the next update() (with that frame's whole dt).
+//
+// The manager keeps a reference to every node that has actions, so a node lives at least
+// until its actions are done or removed (Node::cleanup removes them).
 class ActionManager {
-public:
+  public:
     ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
-    // Starts `action` on `target`; `paused` when the target is not in the running scene.
+    // Starts `action` on `target`: it is reset and bound now, stepped from the next update.
+    // `paused` when the target is not in the running scene; it applies to all of the target's
+    // actions. An action already running (on any target) is not started twice.
     void add(Ptr<Action> action, Node* target, bool paused);
     void remove(Action* action);
+    // Removes the first of the target's actions with this tag.
     void removeByTag(int tag, Node* target);
     void removeAll(Node* target);
     Action* byTag(int tag, const Node* target) const;
+    // Actions of `target` that are not yet done and removed.
     int count(const Node* target) const;
     void pause(Node* target);
     void resume(Node* target);
+    bool isPaused(const Node* target) const;
     void clear();
 
     void update(float dt);
 
-private:
+  private:
     struct Entry;
-    std::vector<Entry> entries_;
+
+    Entry* find(const Node* target) const;
+    void unschedule(Action* action);
+    // Drops removed actions and empty entries unless an update is walking them.
+    void compact();
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Node*, Entry*> index_;
+    std::uint64_t updateSerial_ = 0;
+    int updating_ = 0;
+    bool dirty_ = false;
 };
 
 } // namespace eng
