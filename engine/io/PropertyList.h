@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -26,6 +27,9 @@ class PlistValue {
     static PlistValue date(std::string iso8601);
     static PlistValue array(Array items);
     static PlistValue dict(Dict entries);
+    // A scalar (String, Integer, Real, Date) holding `text` as a file held it; other kinds
+    // give None.
+    static PlistValue fromText(Kind kind, std::string text);
 
     Kind kind() const { return kind_; }
     bool isNone() const { return kind_ == Kind::None; }
@@ -58,6 +62,11 @@ class PlistValue {
     std::shared_ptr<Dict> dict_;
 };
 
+// Bounds on what a reader accepts; beyond them the read fails with an error, so a hostile
+// file can take neither unbounded memory nor an unbounded stack.
+constexpr std::size_t kPlistMaxBytes = 32u << 20;
+constexpr int kPlistMaxDepth = 256; // nested arrays and dicts
+
 struct PlistResult {
     PlistValue value;  // None on failure
     std::string error; // empty on success; names the file and the fault otherwise
@@ -65,8 +74,13 @@ struct PlistResult {
 };
 
 // Reads a property list (XML form) from the search path. Every failure (missing file,
-// malformed XML, too deep or too large) is an error naming the file; nothing throws.
+// malformed XML, too deep or too large) is an error naming the file; nothing throws. A file
+// that is not found also logs "missing file: NAME"; other faults are left to the caller.
+// Within a readable document the reader is lenient: an unknown element reads as None, a key
+// without a value is dropped, bad base64 reads as empty data, a repeated key keeps the last.
 PlistResult readPlistFile(const std::string& name);
+// The same for a path as it stands (no search path, no log line).
+PlistResult readPlistPath(const std::string& path);
 PlistResult parsePlist(const std::string& xml, const std::string& nameForErrors);
 // Reads a file whose root must be a dict. On any failure logs the error and returns an
 // empty dict.
@@ -75,5 +89,6 @@ PlistValue::Dict readPlistDict(const std::string& name);
 std::string writePlist(const PlistValue& root);
 // Writes atomically (temporary file, then rename). Returns false and logs on failure.
 bool writePlistFile(const PlistValue& root, const std::string& fullPath);
+bool writePlistFile(const PlistValue& root, const std::string& fullPath, std::string& error);
 
 } // namespace eng
