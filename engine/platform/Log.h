@@ -8,18 +8,18 @@ namespace eng {
 // Where debug lines go. The default sink prints to stderr; tests and the headless runner
 // install a recording sink to read every line back in order.
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void write(const std::string& line) = 0;
 };
 
 class RecordingLogSink : public LogSink {
-public:
+  public:
     void write(const std::string& line) override { lines_.push_back(line); }
     const std::vector<std::string>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 
