@@ -13,6 +13,7 @@ namespace eng {
 
 class Action;
 class RenderQueue;
+class Touch;
 
 // What kind of node this is; the state dump names it.
 enum class NodeType {
@@ -33,8 +34,10 @@ const char* nodeTypeName(NodeType type);
 
 // The base of the scene graph. A parent owns its children (through Ptr); everyone else keeps
 // plain pointers. Positions are in the parent's space, y up, rotation in degrees clockwise.
+// Nodes live on the heap only (create()/make<T>()): the engine takes strong references from
+// raw pointers to keep a node alive while its callbacks run.
 class Node : public Ref {
-public:
+  public:
     static constexpr int kNoTag = -1;
 
     static Ptr<Node> create();
@@ -69,6 +72,8 @@ public:
     // --- look ---
     void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
+    // Visible itself and every ancestor visible.
+    bool isVisibleInTree() const;
     void setOpacity(std::uint8_t o);
     std::uint8_t opacity() const { return opacity_; }
     void setColor(Color3 c);
@@ -82,13 +87,19 @@ public:
     Color3 displayedColor() const;
 
     // --- tree ---
+    // A child that already has a parent (or the node itself) is refused with a log line.
     void addChild(Node* child, int z = 0, int tag = kNoTag);
+    void addChild(const Ptr<Node>& child, int z = 0, int tag = kNoTag) {
+        addChild(child.get(), z, tag);
+    }
     // Cleanup stops the child's actions and timers (and those of its subtree).
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
+    // A new z, or the same z again, puts the child last among the children of that z.
     void reorderChild(Node* child, int z);
+    // The first child in draw order carrying the tag.
     Node* childByTag(int tag) const;
     // Children in draw order: by z, ties in insertion order.
     std::vector<Node*> children() const;
@@ -100,6 +111,7 @@ public:
 
     // --- life in the running scene ---
     bool isRunning() const { return running_; }
+    // Entering resumes this node's timers and actions, leaving pauses them; both recurse.
     virtual void onEnter();
     virtual void onExit();
     // Stops actions and timers of this node and its subtree.
@@ -112,10 +124,12 @@ public:
     Affine worldToNode() const { return nodeToWorld().inverse(); }
     Vec2 toNodeSpace(Vec2 world) const { return worldToNode().apply(world); }
     Vec2 toWorldSpace(Vec2 local) const { return nodeToWorld().apply(local); }
+    // A touch's engine location (design points, origin bottom left) in this node's space.
+    Vec2 touchToNodeSpace(const Touch& touch) const;
     // The axis-aligned box of the transformed content rectangle, in the parent's space.
     Rect boundingBox() const;
 
-    // --- actions ---
+    // --- actions (run by the Director's ActionManager) ---
     Action* runAction(Ptr<Action> action);
     void stopAllActions();
     void stopAction(Action* action);
@@ -142,11 +156,13 @@ public:
     // Changes whenever this node or an ancestor moves; lets renderers cache transforms.
     std::uint64_t transformVersion() const;
 
-protected:
+  protected:
     Node();
+    // Takes a child out of the tree without onExit or cleanup: it keeps running. For nodes
+    // that hand a running child over to a new owner (transitions).
+    Ptr<Node> detachChild(Node* child);
 
-private:
-    void setParent(Node* p) { parent_ = p; }
+  private:
     void sortChildrenIfNeeded() const;
     void markTransformDirty();
 
