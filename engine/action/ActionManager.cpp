@@ -8,8 +8,11 @@
 namespace eng {
 
 struct ActionManager::Entry {
-    Ptr<Node> target;
+    // Valid while `live` > 0: the node's destructor removes all its actions.
+    Node* target = nullptr;
     std::vector<Ptr<Action>> actions;
+    // Actions in `actions` still scheduled; removed ones wait there for compaction.
+    int live = 0;
     bool paused = false;
 };
 
@@ -36,18 +39,21 @@ void ActionManager::add(Ptr<Action> action, Node* target, bool paused) {
     if (!entry) {
         entries_.push_back(std::make_unique<Entry>());
         entry = entries_.back().get();
-        entry->target = Ptr<Node>(target);
+        entry->target = target;
         index_.emplace(target, entry);
     }
     entry->paused = paused;
     action->scheduled_ = true;
+    action->scheduledOn_ = target;
     action->firstUpdate_ = updateSerial_ + 1;
     entry->actions.push_back(action);
+    ++entry->live;
     action->startWithTarget(target);
 }
 
-void ActionManager::unschedule(Action* action) {
+void ActionManager::unschedule(Entry& entry, Action* action) {
     action->scheduled_ = false;
+    --entry.live;
     dirty_ = true;
     if (action->target()) {
         action->stop();
@@ -58,9 +64,13 @@ void ActionManager::remove(Action* action) {
     if (!action || !action->scheduled_) {
         return;
     }
+    Entry* entry = find(action->scheduledOn_);
+    if (!entry) {
+        return;
+    }
     // Keeps the action alive through its stop() even if compaction drops the last reference.
     const Ptr<Action> keep(action);
-    unschedule(action);
+    unschedule(*entry, action);
     compact();
 }
 
@@ -71,16 +81,17 @@ void ActionManager::removeByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAll(Node* target) {
+    // May run inside the target's destructor, so the target is never touched here; stop()
+    // of a part may use it, as the node is still a whole Node at that point.
     Entry* entry = find(target);
-    if (!entry) {
+    if (!entry || entry->live == 0) {
         return;
     }
-    const Ptr<Node> keepTarget(entry->target);
     // stop() may run code that adds to this very list; only the present actions go.
     const std::vector<Ptr<Action>> present = entry->actions;
     for (const Ptr<Action>& action : present) {
         if (action->scheduled_) {
-            unschedule(action.get());
+            unschedule(*entry, action.get());
         }
     }
     compact();
@@ -99,11 +110,7 @@ Action* ActionManager::byTag(int tag, const Node* target) const {
 
 int ActionManager::count(const Node* target) const {
     const Entry* entry = find(target);
-    if (!entry) {
-        return 0;
-    }
-    return static_cast<int>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                          [](const Ptr<Action>& a) { return a->scheduled_; }));
+    return entry ? entry->live : 0;
 }
 
 void ActionManager::pause(Node* target) {
@@ -124,28 +131,31 @@ bool ActionManager::isPaused(const Node* target) const {
 }
 
 void ActionManager::clear() {
-    // Stopping may release nodes whose destructors call back into the manager, so the walk
-    // goes over a copy of the target list.
-    std::vector<Ptr<Node>> targets;
-    targets.reserve(entries_.size());
-    for (const auto& entry : entries_) {
-        targets.push_back(entry->target);
+    ++updating_;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry* entry = entries_[i].get();
+        const std::vector<Ptr<Action>> present = entry->actions;
+        for (const Ptr<Action>& action : present) {
+            if (action->scheduled_) {
+                unschedule(*entry, action.get());
+            }
+        }
     }
-    for (const Ptr<Node>& target : targets) {
-        removeAll(target.get());
-    }
+    --updating_;
+    compact();
 }
 
 void ActionManager::update(float dt) {
     const std::uint64_t serial = ++updateSerial_;
     ++updating_;
-    // Entries are only appended while updating, so indexes stay valid; entries added during
-    // this update hold only actions that start in the next one.
+    // Entries are only appended while updating, so indexes and entries stay valid; actions
+    // added during this update carry a later serial and wait for the next one.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry* entry = entries_[i].get();
-        if (entry->paused) {
+        if (entry->paused || entry->live == 0) {
             continue;
         }
+        // The target lives through its own actions' steps, whatever they remove.
         const Ptr<Node> keepTarget(entry->target);
         for (std::size_t j = 0; j < entry->actions.size() && !entry->paused; ++j) {
             const Ptr<Action> action = entry->actions[j];
@@ -154,7 +164,7 @@ void ActionManager::update(float dt) {
             }
             action->step(dt);
             if (action->scheduled_ && action->isDone()) {
-                unschedule(action.get());
+                unschedule(*entry, action.get());
             }
         }
     }
@@ -167,25 +177,24 @@ void ActionManager::compact() {
         return;
     }
     dirty_ = false;
-    // Released nodes may be destroyed and call back into the manager, so they are let go
-    // only once the lists are consistent again.
-    std::vector<Ptr<Node>> released;
-    std::vector<Ptr<Action>> droppedActions;
+    // Dropped actions are released only once the lists are consistent again: releasing one
+    // may destroy objects whose destructors call back into the manager.
+    std::vector<Ptr<Action>> dropped;
     auto out = entries_.begin();
     for (auto& entry : entries_) {
-        auto& actions = entry->actions;
-        for (auto& a : actions) {
-            if (!a->scheduled_) {
-                droppedActions.push_back(std::move(a));
+        for (auto& action : entry->actions) {
+            if (!action->scheduled_) {
+                dropped.push_back(std::move(action));
             }
         }
-        std::erase_if(actions, [](const Ptr<Action>& a) { return !a; });
-        if (actions.empty()) {
-            index_.erase(entry->target.get());
-            released.push_back(std::move(entry->target));
+        std::erase_if(entry->actions, [](const Ptr<Action>& a) { return !a; });
+        if (entry->actions.empty()) {
+            index_.erase(entry->target);
             entry.reset();
-        } else {
+        } else if (&*out != &entry) {
             *out++ = std::move(entry);
+        } else {
+            ++out;
         }
     }
     entries_.erase(out, entries_.end());

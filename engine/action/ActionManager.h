@@ -21,8 +21,10 @@ class Node;
 // is stopped at once and never stepped again; an action added during update() starts stepping
 // in the next update() (with that frame's whole dt).
 //
-// The manager keeps a reference to every node that has actions, so a node lives at least
-// until its actions are done or removed (Node::cleanup removes them).
+// The manager does not own the nodes: a node that is destroyed removes its actions (Node's
+// destructor calls removeAll), so a node dropped without cleanup takes its actions with it.
+// Only nodes run through the Director's manager get that, so run actions with
+// Node::runAction; a separate manager must outlive neither its nodes nor their actions.
 class ActionManager {
   public:
     ActionManager();
@@ -52,7 +54,7 @@ class ActionManager {
     struct Entry;
 
     Entry* find(const Node* target) const;
-    void unschedule(Action* action);
+    void unschedule(Entry& entry, Action* action);
     // Drops removed actions and empty entries unless an update is walking them.
     void compact();
 
