@@ -1,0 +1,8 @@
+#include "SceneAnchor.h"
+
+#include "scene/Scene.h"
+
+void SceneAnchor::apply(eng::Scene& scene) {
+    scene.setAnchorPlacesPosition(false);
+    scene.setAnchorPoint(kAnchor);
+}
