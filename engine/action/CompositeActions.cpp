@@ -115,6 +115,8 @@ void Sequence::update(float progress) {
         }
         if (current + 1 < n) {
             local = std::min(local, 1.0f);
+        } else if (progress == 1) {
+            local = 1; // exactly, whatever the rounding of the sum of durations
         }
     }
     finished_[current] = local >= 1;
@@ -149,7 +151,7 @@ void Spawn::update(float progress) {
         const float length = parts_[i]->duration();
         float local = 1;
         if (length > 0) {
-            local = static_cast<float>(time / length);
+            local = progress == 1 ? 1.0f : static_cast<float>(time / length);
             // A shorter part is over once its own time has passed; the longest part
             // extrapolates an overshooting easing.
             if (length < duration_) {
@@ -233,6 +235,8 @@ void Repeat::update(float progress) {
     }
     if (round_ + 1 < times_) {
         local = std::min(local, 1.0f);
+    } else if (progress == 1) {
+        local = 1;
     }
     roundFinished_ = local >= 1;
     part_->update(local);
