@@ -103,7 +103,12 @@ TEST_F(ActionTest, CallBackRemovingItsOwnNodeIsSafe) {
     int after = 0;
     node->runAction(act::sequence({
         act::delay(0.1f),
-        act::callWithNode([](Node* n) { n->removeFromParent(); }),
+        act::callWithNode([&](Node* n) {
+            n->removeFromParent();
+            // Still alive until the call returns.
+            EXPECT_FALSE(destroyed);
+            n->setPosition(1, 1);
+        }),
         act::call([&] { ++after; }),
     }));
     node->runAction(act::repeatForever(act::rotateBy(1.0f, 90)));
@@ -147,7 +152,11 @@ TEST_F(ActionTest, CallBackDestroyingItsParentChainIsSafe) {
         g->runAction(act::repeatForever(act::scaleTo(0.5f, 2)));
     }
     child->runAction(act::sequence({
-        act::call([&] { grandparent->removeFromParent(); }),
+        act::call([&] {
+            grandparent->removeFromParent();
+            EXPECT_FALSE(childGone);
+            child->setOpacity(3);
+        }),
         act::moveBy(1.0f, {5, 5}),
     }));
     child->runAction(act::fadeOut(1.0f));
