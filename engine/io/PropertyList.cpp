@@ -106,6 +106,7 @@ bool isElement(const pugi::xml_node& node) {
 struct Reader {
     const std::string& name;
     std::string error;
+    std::size_t values = 0;
 
     bool tooDeep(int depth) {
         if (depth > kPlistMaxDepth) {
@@ -116,6 +117,12 @@ struct Reader {
     }
 
     PlistValue value(const pugi::xml_node& node, int depth) {
+        if (++values > kPlistMaxValues) {
+            if (error.empty()) {
+                error = name + ": more than " + std::to_string(kPlistMaxValues) + " values";
+            }
+            return PlistValue();
+        }
         const std::string tag = node.name();
         if (tag == "dict") {
             return dict(node, depth + 1);

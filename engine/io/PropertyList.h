@@ -35,8 +35,9 @@ class PlistValue {
     bool isNone() const { return kind_ == Kind::None; }
 
     // Conversions between scalar kinds: a string reads as integer like atoi and as a real
-    // like atof; a boolean reads as 1 / 0; numbers read as their decimal text. Containers and
-    // None read as "", 0, 0.0, false.
+    // like atof (an integer out of range saturates); a real reads as integer by truncation;
+    // a boolean reads as 1 / 0 and as the text "true" / "false"; numbers read as their
+    // decimal text. Data, containers and None read as "", 0, 0.0, false.
     std::string asString() const;
     int asInt() const;
     float asFloat() const;
@@ -64,8 +65,9 @@ class PlistValue {
 
 // Bounds on what a reader accepts; beyond them the read fails with an error, so a hostile
 // file can take neither unbounded memory nor an unbounded stack.
-constexpr std::size_t kPlistMaxBytes = 32u << 20;
-constexpr int kPlistMaxDepth = 256; // nested arrays and dicts
+constexpr std::size_t kPlistMaxBytes = 8u << 20;
+constexpr int kPlistMaxDepth = 256;               // nested arrays and dicts
+constexpr std::size_t kPlistMaxValues = 1u << 18; // values of every kind in one document
 
 struct PlistResult {
     PlistValue value;  // None on failure

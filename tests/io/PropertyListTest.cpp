@@ -168,16 +168,27 @@ TEST_F(PropertyListTest, NestingIsBounded) {
     EXPECT_FALSE(eng::parsePlist(nested(200000), "abyss.plist").ok());
 }
 
+TEST_F(PropertyListTest, ValueCountIsBounded) {
+    // Small on disk, large in memory: every tiny element becomes a value.
+    std::string many = "<plist><array>";
+    for (std::size_t i = 0; i < eng::kPlistMaxValues; ++i) {
+        many += "<true/>";
+    }
+    const auto result = eng::parsePlist(many + "</array></plist>", "many.plist");
+    EXPECT_EQ(result.error, "many.plist: more than 262144 values");
+    EXPECT_TRUE(result.value.isNone());
+}
+
 TEST_F(PropertyListTest, SizeIsBoundedBeforeReading) {
     TempDir dir;
     dir.write("huge.plist", "");
     std::filesystem::resize_file(dir.file("huge.plist"), eng::kPlistMaxBytes + 1);
     eng::FileUtils::instance().setSearchPaths({dir.path()});
     const auto huge = eng::readPlistFile("huge.plist");
-    EXPECT_EQ(huge.error, "huge.plist: larger than 33554432 bytes");
+    EXPECT_EQ(huge.error, "huge.plist: larger than 8388608 bytes");
 
     const std::string big(eng::kPlistMaxBytes + 1, ' ');
-    EXPECT_EQ(eng::parsePlist(big, "big.plist").error, "big.plist: larger than 33554432 bytes");
+    EXPECT_EQ(eng::parsePlist(big, "big.plist").error, "big.plist: larger than 8388608 bytes");
 }
 
 TEST_F(PropertyListTest, WriteThenReadKeepsEverything) {
