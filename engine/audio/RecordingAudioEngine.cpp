@@ -27,21 +27,20 @@ void RecordingAudioEngine::record(const char* op, const std::string& file, Effec
 
 AudioEngine::EffectId RecordingAudioEngine::playEffect(const std::string& file, bool loop) {
     const EffectId id = nextId_++;
-    // One-shot effects are never kept: without decoding there is no length to end them by.
+    played_.push_back(Effect{id, file, loop, false});
+    // One-shot effects are never kept running: without decoding there is no length to end
+    // them by.
     if (loop) {
-        effects_[id] = Effect{id, file, loop, false};
+        effects_[id] = played_.back();
     }
     record("playEffect", file, id, loop);
     return id;
 }
 
 void RecordingAudioEngine::stopEffect(EffectId id) {
-    const auto it = effects_.find(id);
-    record("stopEffect", it == effects_.end() ? std::string() : it->second.file, id,
-           it != effects_.end() && it->second.loop);
-    if (it != effects_.end()) {
-        effects_.erase(it);
-    }
+    const Effect played = playedEffect(id);
+    record("stopEffect", played.file, id, played.loop);
+    effects_.erase(id);
 }
 
 void RecordingAudioEngine::stopAllEffects() {
@@ -50,23 +49,19 @@ void RecordingAudioEngine::stopAllEffects() {
 }
 
 void RecordingAudioEngine::pauseEffect(EffectId id) {
-    const auto it = effects_.find(id);
-    if (it == effects_.end()) {
-        record("pauseEffect", {}, id);
-        return;
+    const Effect played = playedEffect(id);
+    if (const auto it = effects_.find(id); it != effects_.end()) {
+        it->second.paused = true;
     }
-    it->second.paused = true;
-    record("pauseEffect", it->second.file, id, it->second.loop);
+    record("pauseEffect", played.file, id, played.loop);
 }
 
 void RecordingAudioEngine::resumeEffect(EffectId id) {
-    const auto it = effects_.find(id);
-    if (it == effects_.end()) {
-        record("resumeEffect", {}, id);
-        return;
+    const Effect played = playedEffect(id);
+    if (const auto it = effects_.find(id); it != effects_.end()) {
+        it->second.paused = false;
     }
-    it->second.paused = false;
-    record("resumeEffect", it->second.file, id, it->second.loop);
+    record("resumeEffect", played.file, id, played.loop);
 }
 
 void RecordingAudioEngine::pauseAllEffects() {
@@ -131,9 +126,14 @@ std::vector<RecordingAudioEngine::Effect> RecordingAudioEngine::loopingEffects()
     return running;
 }
 
+RecordingAudioEngine::Effect RecordingAudioEngine::playedEffect(EffectId id) const {
+    return id >= 1 && id <= played_.size() ? played_[id - 1] : Effect{id, {}, false, false};
+}
+
 void RecordingAudioEngine::reset() {
     music_.reset();
     effects_.clear();
+    played_.clear();
     events_.clear();
     nextId_ = 1;
     musicVolume_ = 1.0f;

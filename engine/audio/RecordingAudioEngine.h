@@ -28,7 +28,8 @@ class RecordingAudioEngine : public AudioEngine {
     };
     // `op` is one of: playEffect, stopEffect, stopAllEffects, pauseEffect, resumeEffect,
     // playMusic, stopMusic, pauseMusic, resumeMusic, setMusicVolume, setEffectsVolume.
-    // `file` and `id` are those of the effect or music concerned (empty / 0 otherwise);
+    // `file`, `id` and `loop` are those of the effect or music concerned (empty / 0 / false
+    // otherwise, and for an id that was never played);
     // `volume` is set by the two volume ops only. Pausing or resuming all effects records
     // one pauseEffect / resumeEffect per effect it changes.
     struct Event {
@@ -78,7 +79,10 @@ class RecordingAudioEngine : public AudioEngine {
 
     std::function<std::uint64_t()> frameSource_;
     std::optional<Music> music_;
+    Effect playedEffect(EffectId id) const;
+
     std::map<EffectId, Effect> effects_;
+    std::vector<Effect> played_; // every effect ever played, by id - 1
     std::vector<Event> events_;
     EffectId nextId_ = 1;
     float musicVolume_ = 1.0f;

@@ -51,6 +51,7 @@ TEST(RecordingAudioEngineTest, RecordsEveryCallInOrderWithItsFrame) {
     audio.setEffectsVolume(1.5f);
     frame = 11;
     audio.stopEffect(rub);
+    audio.stopEffect(99);
     audio.stopAllEffects();
     audio.stopBackgroundMusic();
 
@@ -62,12 +63,13 @@ TEST(RecordingAudioEngineTest, RecordsEveryCallInOrderWithItsFrame) {
                                       "10 playEffect Rub.mp3 #2 loop",
                                       "10 pauseEffect Rub.mp3 #2 loop",
                                       "10 resumeEffect Rub.mp3 #2 loop",
-                                      "10 stopEffect #1",
+                                      "10 stopEffect Other button.mp3 #1",
                                       "10 pauseMusic Title.mp3 loop",
                                       "10 resumeMusic Title.mp3 loop",
                                       "10 setMusicVolume 0.00",
                                       "10 setEffectsVolume 1.00",
                                       "11 stopEffect Rub.mp3 #2 loop",
+                                      "11 stopEffect #99",
                                       "11 stopAllEffects",
                                       "11 stopMusic Title.mp3 loop",
                                   }));
