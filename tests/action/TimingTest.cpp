@@ -76,6 +76,26 @@ TEST_F(ActionTest, InstantPartBetweenIntervalsSeesTheExactEndOfTheFirst) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(ActionTest, SequenceDrivenBackwardsWindsItsPartsBack) {
+    // What an easing that swings back over a part boundary does to a sequence.
+    auto node = addNode();
+    int calls = 0;
+    const Ptr<FiniteTimeAction> seq = act::sequence(
+        {act::moveTo(0.5f, {10, 0}), act::call([&] { ++calls; }), act::fadeTo(0.5f, 0)});
+    seq->startWithTarget(node.get());
+    seq->update(0.75f);
+    EXPECT_EQ(node->position().x, 10);
+    EXPECT_NEAR(node->opacity(), 128, 1);
+    seq->update(0.25f);
+    EXPECT_NEAR(node->position().x, 5, 1e-4);
+    EXPECT_EQ(node->opacity(), 255);
+    seq->update(1);
+    EXPECT_EQ(node->position().x, 10);
+    EXPECT_EQ(node->opacity(), 0);
+    EXPECT_EQ(calls, 1);
+    seq->stop();
+}
+
 TEST_F(ActionTest, SpawnLastsAsLongAsItsLongestPart) {
     auto node = addNode();
     node->runAction(act::spawn({act::moveTo(0.5f, {30, 0}), act::fadeTo(1.0f, 0)}));
