@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 
 #include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -83,6 +84,7 @@ TEST_F(PropertyListTest, ConversionsBetweenScalarKinds) {
         {PlistValue::real(2.75), "2.75", 2, 2.75, true},
         {PlistValue::real(-0.5), "-0.5", 0, -0.5, true},
         {PlistValue::real(1e20), "1e+20", INT_MAX, 1e20, true},
+        {PlistValue::string("-1e300"), "-1e300", -1, -1e300, true},
         {PlistValue::fromText(Kind::Real, "nan"), "nan", 0, std::nan(""), true},
         {PlistValue::boolean(true), "true", 1, 1.0, true},
         {PlistValue::boolean(false), "false", 0, 0.0, false},
@@ -99,7 +101,9 @@ TEST_F(PropertyListTest, ConversionsBetweenScalarKinds) {
             EXPECT_TRUE(std::isnan(c.value.asDouble()));
         } else {
             EXPECT_DOUBLE_EQ(c.value.asDouble(), c.real);
-            EXPECT_FLOAT_EQ(c.value.asFloat(), float(c.real));
+            const float expected =
+                std::abs(c.real) > FLT_MAX ? std::copysign(HUGE_VALF, c.real) : float(c.real);
+            EXPECT_FLOAT_EQ(c.value.asFloat(), expected);
         }
         EXPECT_EQ(c.value.asBool(), c.boolean);
     }
