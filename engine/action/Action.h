@@ -40,7 +40,6 @@ class Action : public Ref {
     int tag_ = kNoTag;
     // Bookkeeping of the manager that runs this action.
     bool scheduled_ = false;
-    Node* scheduledOn_ = nullptr;
     std::uint64_t firstUpdate_ = 0;
 };
 

@@ -44,7 +44,6 @@ void ActionManager::add(Ptr<Action> action, Node* target, bool paused) {
     }
     entry->paused = paused;
     action->scheduled_ = true;
-    action->scheduledOn_ = target;
     action->firstUpdate_ = updateSerial_ + 1;
     entry->actions.push_back(action);
     ++entry->live;
@@ -61,17 +60,22 @@ void ActionManager::unschedule(Entry& entry, Action* action) {
 }
 
 void ActionManager::remove(Action* action) {
-    if (!action || !action->scheduled_) {
+    // Game code may hold the pointer of an action that has finished and been freed since, so
+    // it is only compared, never followed, until it is found among the running ones.
+    if (!action) {
         return;
     }
-    Entry* entry = find(action->scheduledOn_);
-    if (!entry) {
-        return;
+    for (const auto& entry : entries_) {
+        for (const Ptr<Action>& running : entry->actions) {
+            if (running.get() == action && action->scheduled_) {
+                // Keeps the action alive through its stop() even if compaction drops it.
+                const Ptr<Action> keep(action);
+                unschedule(*entry, action);
+                compact();
+                return;
+            }
+        }
     }
-    // Keeps the action alive through its stop() even if compaction drops the last reference.
-    const Ptr<Action> keep(action);
-    unschedule(*entry, action);
-    compact();
 }
 
 void ActionManager::removeByTag(int tag, Node* target) {

@@ -36,6 +36,7 @@ class ActionManager {
     // `paused` when the target is not in the running scene; it applies to all of the target's
     // actions. An action already running (on any target) is not started twice.
     void add(Ptr<Action> action, Node* target, bool paused);
+    // Safe with a stale pointer: an action that is no longer running is simply not found.
     void remove(Action* action);
     // Removes the first of the target's actions with this tag.
     void removeByTag(int tag, Node* target);

@@ -31,6 +31,15 @@ TEST_F(ActionTest, CountsActionsUntilTheyAreDoneOrStopped) {
     EXPECT_EQ(node->actionByTag(7), nullptr);
 }
 
+TEST_F(ActionTest, StoppingAnActionThatHasFinishedAndGoneIsHarmless) {
+    auto node = addNode();
+    Action* shortOne = node->runAction(act::moveBy(0.1f, {6, 0}));
+    node->runAction(act::delay(1.0f));
+    frames(10);
+    node->stopAction(shortOne);
+    EXPECT_EQ(node->numberOfRunningActions(), 1);
+}
+
 TEST_F(ActionTest, RunningTheSameActionTwiceDoesNotStepItTwice) {
     auto node = addNode();
     const Ptr<Action> move = act::moveBy(1.0f, {60, 0});
