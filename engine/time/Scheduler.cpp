@@ -226,8 +226,16 @@ void Scheduler::compact() {
     if (stepping_) {
         return;
     }
-    std::erase_if(timers_, [](const std::shared_ptr<Timer>& t) { return t->cancelled; });
     std::erase_if(updates_, [](const UpdateEntry& u) { return u.cancelled; });
+    std::vector<std::shared_ptr<Timer>> kept;
+    std::vector<std::shared_ptr<Timer>> dropped;
+    for (auto& t : timers_) {
+        (t->cancelled ? dropped : kept).push_back(std::move(t));
+    }
+    timers_.swap(kept);
+    // Released only now that the list is whole again: a callback may hold the last reference
+    // to a node, whose destructor comes back here.
+    dropped.clear();
 }
 
 } // namespace eng

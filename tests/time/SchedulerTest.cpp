@@ -101,6 +101,23 @@ TEST_F(SchedulerTest, CallbacksMayCancelAndAddTimersMidFrame) {
     EXPECT_EQ(order, (std::vector<std::string>{"first", "added"}));
 }
 
+TEST_F(SchedulerTest, DroppingACallbackThatHoldsTheLastReferenceToATimedNodeIsSafe) {
+    int fired = 0;
+    Ptr<Node> held = Node::create();
+    scene->addChild(held);
+    held->schedule("own", 0, [&](float) { ++fired; });
+    held->removeFromParent(false);
+    node->scheduleOnce("holder", 10, [held] { held->setPosition(1, 1); });
+    held = nullptr;
+    // Cancelling the holder destroys the node, whose destructor cancels its own timer.
+    node->unschedule("holder");
+    frames(2);
+    EXPECT_EQ(fired, 0);
+    node->scheduleOnce("next", 0, [&] { ++fired; });
+    frames(1);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(SchedulerTest, ATimerCancellingItselfInItsOwnCallbackIsSafe) {
     int fired = 0;
     node->schedule("once-only", 0, [&](float) {
