@@ -1,7 +1,7 @@
 #include "RecordingJavaHost.h"
 
-RecordingJavaHost::RecordingJavaHost(std::function<std::uint64_t()> frameClock)
-    : frameClock_(std::move(frameClock)) {}
+RecordingJavaHost::RecordingJavaHost(std::function<std::uint64_t()> frameClock, JavaHost* forwardTo)
+    : frameClock_(std::move(frameClock)), forwardTo_(forwardTo) {}
 
 bool RecordingJavaHost::call(const std::string& className, const std::string& method,
                              const std::string& signature, const std::vector<std::string>& args) {
@@ -9,7 +9,7 @@ bool RecordingJavaHost::call(const std::string& className, const std::string& me
         return false;
     }
     calls_.push_back({frameClock_ ? frameClock_() : 0, className, method, signature, args});
-    return true;
+    return forwardTo_ ? forwardTo_->call(className, method, signature, args) : true;
 }
 
 void RecordingJavaHost::setMissing(const std::string& className, const std::string& method) {

@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
-// An in-process Java side that keeps every call in order, for tests, the headless runner and
-// the desktop host. Methods can be declared missing to exercise the skip path.
+// Keeps every call into the Java side in order. On its own it is the in-process Java side of
+// tests, the headless runner and the desktop host (methods can be declared missing to
+// exercise the skip path); in front of a real host it records and passes each call on.
 class RecordingJavaHost : public JavaHost {
   public:
     struct Call {
@@ -21,8 +22,10 @@ class RecordingJavaHost : public JavaHost {
         std::vector<std::string> args;
     };
 
-    // `frameClock` stamps each call with the current frame number.
-    explicit RecordingJavaHost(std::function<std::uint64_t()> frameClock);
+    // `frameClock` stamps each call with the current frame number; `forwardTo` (not owned)
+    // receives every call and answers whether the method exists.
+    explicit RecordingJavaHost(std::function<std::uint64_t()> frameClock,
+                               JavaHost* forwardTo = nullptr);
 
     bool call(const std::string& className, const std::string& method, const std::string& signature,
               const std::vector<std::string>& args) override;
@@ -35,6 +38,7 @@ class RecordingJavaHost : public JavaHost {
 
   private:
     std::function<std::uint64_t()> frameClock_;
+    JavaHost* forwardTo_;
     std::set<std::pair<std::string, std::string>> missing_;
     std::vector<Call> calls_;
 };
