@@ -54,11 +54,12 @@ JumpBy::JumpBy(float seconds, Vec2 delta, float height, int jumps)
 void JumpBy::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     from_ = target->position();
+    end_ = from_ + delta_;
 }
 
 void JumpBy::update(float progress) {
     if (progress == 1) {
-        target_->setPosition(from_ + delta_);
+        target_->setPosition(end_);
         return;
     }
     const float hops = progress * static_cast<float>(jumps_);
@@ -77,6 +78,7 @@ JumpTo::JumpTo(float seconds, Vec2 to, float height, int jumps)
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
     delta_ = to_ - from_;
+    end_ = to_;
 }
 
 Ptr<Action> JumpTo::clone() const {

@@ -39,7 +39,7 @@ class JumpBy : public FiniteTimeAction {
     Ptr<Action> clone() const override;
 
   protected:
-    Vec2 delta_, from_;
+    Vec2 delta_, from_, end_;
     float height_;
     int jumps_;
 };

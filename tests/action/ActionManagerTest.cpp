@@ -1,6 +1,7 @@
 #include "ActionTestFixture.h"
 
 #include "action/ActionManager.h"
+#include "platform/Log.h"
 
 #include <string>
 #include <vector>
@@ -43,8 +44,13 @@ TEST_F(ActionTest, StoppingAnActionThatHasFinishedAndGoneIsHarmless) {
 TEST_F(ActionTest, RunningTheSameActionTwiceDoesNotStepItTwice) {
     auto node = addNode();
     const Ptr<Action> move = act::moveBy(1.0f, {60, 0});
+    RecordingLogSink log;
+    setLogSink(&log);
     node->runAction(move);
     node->runAction(move);
+    setLogSink(nullptr);
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"action is already running; run a clone of it instead"});
     frames(1);
     EXPECT_EQ(node->numberOfRunningActions(), 1);
     EXPECT_NEAR(node->position().x, 1, 1e-4);

@@ -44,6 +44,12 @@ TEST_F(ActionTest, JumpHopsAlongTheLineAndLandsExactly) {
     EXPECT_NEAR(node->position().y, 50, 1e-3);
     frames(30);
     EXPECT_EQ(node->position(), Vec2(140, 50));
+
+    // Lands on the very point even where start + (end - start) rounds elsewhere.
+    node->setPosition(-2621.57153f, 0);
+    node->runAction(act::jumpTo(0.5f, {13807, 0}, 5, 1));
+    frames(30);
+    EXPECT_EQ(node->position(), Vec2(13807, 0));
 }
 
 TEST_F(ActionTest, ScaleActionsWorkPerAxisFromTheCurrentScale) {
