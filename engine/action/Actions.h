@@ -7,6 +7,9 @@
 // of 1/60 s frames ends on the 30th. An interval action sets its exact end value on the frame
 // its time is up; sequences hand the rest of that frame to their next part; repeat-forever
 // carries it into the next round.
+//
+// An action object runs on one node at a time and belongs to at most one composite; to run the
+// same animation elsewhere, build it again or clone() it.
 
 #include "action/Action.h"
 #include "action/Animate.h"
