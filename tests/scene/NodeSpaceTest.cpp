@@ -70,10 +70,10 @@ TEST_F(NodeSpaceTest, BoundingBoxesOfRotatedScaledAndMirroredSprites) {
          45,
          {200 - half45, 300 - half45, 2 * half45, 2 * half45}},
     };
+    addPicture("box.png", 100, 50);
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Ptr<Node> sprite = Node::create();
-        sprite->setContentSize({100, 50});
+        Ptr<Sprite> sprite = Sprite::create("box.png");
         sprite->setAnchorPoint(c.anchor);
         sprite->setPosition(200, 300);
         sprite->setScale(c.scaleX, c.scaleY);
