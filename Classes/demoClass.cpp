@@ -10,6 +10,7 @@
 #include "scene/Scene.h"
 #include "time/Director.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -31,7 +32,8 @@ void storeAndFlush(const char* key, bool value) {
 
 // The whole text must be a decimal integer that fits an int.
 bool parseInteger(const std::string& text, int& out) {
-    if (text.empty()) {
+    // strtol would skip leading blanks; the Java side never sends them.
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')) {
         return false;
     }
     errno = 0;
