@@ -55,8 +55,7 @@ struct Rect {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
     constexpr bool intersects(const Rect& o) const {
-        return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() ||
-                 o.maxY() < minY());
+        return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
 };
 
@@ -76,8 +75,8 @@ struct Affine {
 
     // this applied after `inner`: (this * inner)(p) == this(inner(p)).
     constexpr Affine operator*(const Affine& m) const {
-        return {a * m.a + c * m.b,        b * m.a + d * m.b,        a * m.c + c * m.d,
-                b * m.c + d * m.d,        a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine inverse() const {
@@ -86,8 +85,8 @@ struct Affine {
             return identity();
         }
         const float inv = 1.0f / det;
-        return {d * inv,  -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv,
-                (b * tx - a * ty) * inv};
+        return {
+            d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
     // Axis-aligned box of the transformed rectangle.
     Rect apply(const Rect& r) const {

@@ -10,7 +10,7 @@ namespace eng {
 // pointers. Because the count lives in the object, the engine can take a strong reference
 // from a raw `this` to keep a node alive while one of its callbacks runs.
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -25,12 +25,12 @@ public:
     }
     int referenceCount() const { return count_; }
 
-private:
+  private:
     int count_ = 0;
 };
 
 template <typename T> class Ptr {
-public:
+  public:
     Ptr() = default;
     Ptr(std::nullptr_t) {}
     Ptr(T* p) : p_(p) {
@@ -59,7 +59,7 @@ public:
     explicit operator bool() const { return p_ != nullptr; }
     friend bool operator==(const Ptr& a, const Ptr& b) { return a.p_ == b.p_; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 
