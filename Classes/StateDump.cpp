@@ -8,6 +8,8 @@
 #include "platform/Log.h"
 #include "scene/Layer.h"
 #include "scene/MenuItemImage.h"
+#include "scene/ParticleSystem.h"
+#include "scene/SkeletonNode.h"
 #include "scene/Sprite.h"
 #include "scene/TransitionScene.h"
 #include "time/Director.h"
@@ -38,6 +40,12 @@ std::string textureName(const eng::Node& node) {
     }
     if (auto* item = dynamic_cast<const eng::MenuItemImage*>(&node)) {
         return item->normalImageName();
+    }
+    if (auto* particles = dynamic_cast<const eng::ParticleSystem*>(&node)) {
+        return particles->fileName();
+    }
+    if (auto* skeleton = dynamic_cast<const eng::SkeletonNode*>(&node)) {
+        return skeleton->fileName();
     }
     return {};
 }
