@@ -3,6 +3,7 @@
 #include "audio/AudioEngine.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
+#include "scene/SkeletonNode.h"
 #include "scene/Sprite.h"
 #include "time/Director.h"
 
@@ -67,6 +68,7 @@ TEST_F(StateDumpTest, NamesTheScreenLayerAndDescribesItsNodes) {
     sprite->setPosition(100, 200);
     sprite->setTag(1001);
     layer->addChild(sprite, 3);
+    layer->addChild(eng::SkeletonNode::create("Charector.json", nullptr), 4);
     eng::Director::instance().replaceScene(scene);
     frames(1);
 
@@ -83,6 +85,9 @@ TEST_F(StateDumpTest, NamesTheScreenLayerAndDescribesItsNodes) {
     EXPECT_EQ(node["position"], json::parse("[100.0, 200.0]"));
     EXPECT_EQ(node["content_size"], json::parse("[0.0, 0.0]"));
     EXPECT_EQ(node["children"], json::array());
+    const json& skeleton = dump["scene"]["children"][0]["children"][1];
+    EXPECT_EQ(skeleton["type"], "Skeleton");
+    EXPECT_EQ(skeleton["texture"], "Charector.json");
 }
 
 TEST_F(StateDumpTest, ListsWhatTheGameWroteWithTheFormatFromTheContent) {
