@@ -229,7 +229,7 @@ std::vector<Point> ConfigFiles::frontStrandRoots() {
         const int k = toRight ? right++ : left++;
         const int total = toRight ? rightTotal : leftTotal;
         const float t = (k + 0.5f) / total;
-        const float degrees = toRight ? 68 - t * 62 : 112 + t * 62;
+        const float degrees = toRight ? 82 - t * 66 : 98 + t * 66;
         const float radius = layout::frontRootRadius - (k % 2) * 16.0f;
         roots.push_back(onArc(radius, degrees));
     }

@@ -175,7 +175,7 @@ void DressupArt::add(Manifest& m) {
     for (int i = 0; i <= mk[4].items; ++i) {
         m.picture(numbered("DV_EyeBlush_", i), 120, 30, "blush", [i](Canvas& c, LabelFont&) {
             if (i > 0) {
-                FacePainter(c, dressFace, layout::dressBlush).blush(itemColor(i).withAlpha(0.5f));
+                FacePainter(c, dressFace, layout::dressBlush).blush(warmColor(i).withAlpha(0.5f));
             }
         });
     }
@@ -184,7 +184,7 @@ void DressupArt::add(Manifest& m) {
             FacePainter(c, dressFace, layout::dressLips)
                 .lips(layout::dressLips, dressFace.mouthW,
                       i % 2 == 0 ? FacePainter::Mood::Normal : FacePainter::Mood::Happy,
-                      i == 0 ? Color::rgb(230, 150, 150) : itemColor(i));
+                      i == 0 ? Color::rgb(230, 150, 150) : warmColor(i));
         });
     }
     for (int i = 0; i <= mk[6].items; ++i) {

@@ -140,7 +140,9 @@ void FacePainter::brows(Mood mood, float thickness) {
     for (int side : {-1, 1}) {
         const float inner = face_.centre.x + side * (face_.eyeDx - face_.eyeW * 0.5f);
         const float outer = face_.centre.x + side * (face_.eyeDx + face_.eyeW * 0.5f);
-        float innerY = face_.browY, midY = face_.browY + 8, outerY = face_.browY - 4;
+        // Offsets are for a full-size face; smaller faces scale them down.
+        const float k = face_.eyeW / 92.0f;
+        float innerY = 0, midY = 8, outerY = -4;
         switch (mood) {
         case Mood::Normal:
             break;
@@ -160,6 +162,9 @@ void FacePainter::brows(Mood mood, float thickness) {
             outerY -= 8;
             break;
         }
+        innerY = face_.browY + innerY * k;
+        midY = face_.browY + midY * k;
+        outerY = face_.browY + outerY * k;
         const float mid = (inner + outer) * 0.5f;
         canvas_.fill(
             Shape::stroke({at(inner, innerY), at(mid, midY), at(outer, outerY)}, thickness), brow);

@@ -46,24 +46,26 @@ Shape earring(int item, float cx, float topY, float size) {
     }
 }
 
-// A hairstyle around a face: the mass behind and beside the face, cut at a style's length.
+// A hairstyle around a face: a cap over the head and, for the longer styles, a fall of hair
+// down to the style's length, with the face left open.
 void hairStyle(Canvas& c, const FacePainter& p, const layout::Face& face, int item, Color color) {
     const int style = item % 4;
-    const Point crown = p.at(face.centre.x, face.centre.y + face.ry * 0.28f);
-    const float rx = face.rx * 1.22f, ry = face.ry * 1.2f;
-    const float bottoms[] = {face.centre.y - face.ry * 1.45f, face.centre.y - face.ry * 0.55f,
-                             face.centre.y - face.ry * 1.2f, face.centre.y - face.ry * 0.2f};
-    const float bottom = p.at(0, bottoms[style]).y;
-    Shape mass =
-        Shape::ellipse(crown.x, crown.y, rx, ry * (style == 0 || style == 2 ? 1.35f : 1.0f))
-            .intersect(Shape::rect(crown.x, (bottom + c.height()) * 0.5f, c.width() * 2.0f,
-                                   c.height() - bottom));
+    const Point crown = p.at(face.centre.x, face.centre.y + face.ry * 0.22f);
+    const float rx = face.rx * 1.2f, ry = face.ry * 1.02f;
+    const float lengths[] = {1.45f, 0.55f, 1.15f, 0.25f}; // below the face centre, in face heights
+    const float bottom = p.at(0, face.centre.y - face.ry * lengths[style]).y;
+    Shape mass = Shape::ellipse(crown.x, crown.y, rx, ry);
+    if (bottom < crown.y) {
+        const float fallW = rx * 2 * (style == 2 ? 0.92f : 1.0f);
+        mass = mass.unite(Shape::roundRect(crown.x, (bottom + crown.y) * 0.5f, fallW,
+                                           crown.y - bottom, rx * 0.35f));
+    }
     const float hairline = face.centre.y + face.ry * 0.82f;
     const float hl = p.at(0, hairline).y;
     mass = mass.subtract(
         p.faceOval(2).intersect(Shape::rect(crown.x, hl * 0.5f, c.width() * 2.0f, hl)));
     if (style == 3) {
-        mass = mass.unite(Shape::circle(crown.x, crown.y + ry * 1.0f, face.rx * 0.38f));
+        mass = mass.unite(Shape::circle(crown.x, crown.y + ry * 0.95f, face.rx * 0.34f));
     }
     c.fillOutlined(mass,
                    verticalGradient(color.lighter(-0.15f), color.lighter(0.2f), 0,
@@ -162,13 +164,13 @@ void ItemArt::makeupPicture(Canvas& c, int category, int item, Point placed) {
         break;
     case 4:
         if (item > 0) {
-            p.blush(color.withAlpha(0.5f));
+            p.blush(warmColor(item).withAlpha(0.5f));
         }
         break;
     case 5:
         p.lips({face.centre.x, face.mouthY}, face.mouthW * 0.9f,
                item % 2 == 0 ? FacePainter::Mood::Normal : FacePainter::Mood::Happy,
-               item == 0 ? Color::rgb(230, 150, 150) : color);
+               item == 0 ? Color::rgb(230, 150, 150) : warmColor(item));
         break;
     case 6:
         if (item > 0) {
@@ -250,7 +252,8 @@ void ItemArt::makeupIcon(Canvas& c, int category, int item, Point centre, float 
         break;
     }
     case 1:
-        FacePainter(c, layout::makeupFace, {0, 0}).iris(centre, s * 0.8f, itemColor(item + 1));
+        FacePainter(c, layout::makeupFace, {c.width() * 0.5f, c.height() * 0.5f})
+            .iris(centre, s * 0.8f, itemColor(item + 1));
         break;
     case 2:
         c.fillOutlined(Shape::circle(centre.x, centre.y, s * 0.9f), color.withAlpha(0.8f),
@@ -266,11 +269,11 @@ void ItemArt::makeupIcon(Canvas& c, int category, int item, Point centre, float 
         }
         break;
     case 4:
-        c.softDot(centre.x, centre.y, s, color);
+        c.softDot(centre.x, centre.y, s, warmColor(item));
         break;
     case 5: {
         const Shape lips = Shape::ellipse(centre.x, centre.y, s, s * 0.42f);
-        c.fillOutlined(lips, color, outlineOf(color), 2);
+        c.fillOutlined(lips, warmColor(item), outlineOf(warmColor(item)), 2);
         break;
     }
     case 6:

@@ -48,4 +48,15 @@ inline Color itemColor(int i) {
     return colors[static_cast<unsigned>(i) % 12];
 }
 
+// Warm shades for blush and lips.
+inline Color warmColor(int i) {
+    static constexpr Color colors[] = {
+        Color::rgb(240, 110, 130), Color::rgb(255, 140, 160), Color::rgb(220, 60, 90),
+        Color::rgb(250, 150, 120), Color::rgb(200, 80, 150),  Color::rgb(255, 120, 100),
+        Color::rgb(180, 60, 80),   Color::rgb(240, 170, 190), Color::rgb(230, 90, 170),
+        Color::rgb(210, 120, 110),
+    };
+    return colors[static_cast<unsigned>(i) % 10];
+}
+
 } // namespace assetgen::palette

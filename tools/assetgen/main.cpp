@@ -1,6 +1,8 @@
 // Writes the placeholder asset pack: every file of the manifest into one folder.
 
 #include "Manifest.h"
+#include "PngEncoder.h"
+#include "ScenePreview.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,8 +17,10 @@
 namespace {
 
 void usage() {
-    std::fprintf(stderr, "usage: vantrelle_assetgen --out DIR --font FILE.ttf [--jobs N]\n"
-                         "       vantrelle_assetgen --list\n");
+    std::fprintf(stderr,
+                 "usage: vantrelle_assetgen --out DIR --font FILE.ttf [--jobs N]\n"
+                 "       vantrelle_assetgen --list\n"
+                 "       vantrelle_assetgen --preview SCENE --font FILE.ttf --out FILE.png\n");
 }
 
 bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
@@ -54,6 +58,7 @@ bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 
 int main(int argc, char** argv) {
     std::string outDir, fontPath;
+    std::string preview;
     bool list = false;
     unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     for (int i = 1; i < argc; ++i) {
@@ -64,6 +69,8 @@ int main(int argc, char** argv) {
             fontPath = argv[++i];
         } else if (arg == "--jobs" && i + 1 < argc) {
             jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+        } else if (arg == "--preview" && i + 1 < argc) {
+            preview = argv[++i];
         } else if (arg == "--list") {
             list = true;
         } else {
@@ -88,6 +95,23 @@ int main(int argc, char** argv) {
     if (outDir.empty() || fontPath.empty()) {
         usage();
         return 2;
+    }
+    if (!preview.empty()) {
+        try {
+            assetgen::LabelFont font(fontPath);
+            std::string error;
+            if (!writeFile(outDir,
+                           assetgen::PngEncoder::encode(
+                               assetgen::ScenePreview::render(manifest, font, preview)),
+                           error)) {
+                std::fprintf(stderr, "vantrelle_assetgen: %s\n", error.c_str());
+                return 1;
+            }
+        } catch (const std::exception& ex) {
+            std::fprintf(stderr, "vantrelle_assetgen: %s\n", ex.what());
+            return 1;
+        }
+        return 0;
     }
 
     std::error_code ec;
