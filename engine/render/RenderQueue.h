@@ -15,14 +15,14 @@ class Texture;
 struct QuadVertices {
     Vec2 position[4];
     Vec2 uv[4];
-    Color4 color;  // tint and opacity, straight (not premultiplied)
+    Color4 color; // tint and opacity, straight (not premultiplied)
 };
 
 // What nodes draw into. The renderer collects quads in draw order and merges runs that share
 // a texture and blend state into one draw call; `addCommand` breaks the run for drawing that
 // needs the GL state itself (render textures, colour-mask changes).
 class RenderQueue {
-public:
+  public:
     virtual ~RenderQueue() = default;
     virtual void addQuad(Texture* texture, const QuadVertices& quad, BlendFunc blend) = 0;
     virtual void addCommand(std::function<void()> command) = 0;
