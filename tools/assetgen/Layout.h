@@ -23,7 +23,7 @@ struct Face {
 };
 
 // --- spa and hair salon (same head, the two screens share the layout) ---
-inline constexpr Face salonFace{{386, 580}, 178, 228, 95, 622, 92, 48, 21, 682, 528, 445, 100};
+inline constexpr Face salonFace{{386, 580}, 186, 234, 95, 622, 92, 48, 21, 682, 528, 445, 100};
 inline constexpr Point salonBody{386, 470}; // "CharacterBody" / "Character_Body"
 inline constexpr Point salonEyes{386, 623}; // eye lids, eye whites
 inline constexpr Point salonLash{386, 638};
