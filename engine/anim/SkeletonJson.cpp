@@ -347,6 +347,7 @@ class Reader {
     float scale_;
 };
 
+// The error as the caller sees it; the log line puts the file name in front.
 SkeletonDataResult failure(const std::string& fileName, const std::string& message) {
     log("%s: %s", fileName.c_str(), message.c_str());
     return {nullptr, message};
@@ -369,7 +370,9 @@ SkeletonDataResult SkeletonJson::parse(const std::string& contents, const std::s
         return failure(fileName, "Error reading atlas file.");
     }
     if (contents.size() > kMaxBytes) {
-        return failure(fileName, fileName + ": file is too large");
+        const std::string message = fileName + ": file is too large";
+        log("%s", message.c_str());
+        return {nullptr, message};
     }
     Json root;
     try {
@@ -384,7 +387,11 @@ SkeletonDataResult SkeletonJson::parse(const std::string& contents, const std::s
     try {
         Reader(*data, std::isfinite(scale) ? scale : 1.0f).read(root);
     } catch (const Fault& fault) {
-        return failure(fileName, fileName + ": " + fault.what());
+        const std::string message = fileName + ": " + fault.what();
+        log("%s", message.c_str());
+        return {nullptr, message};
+    } catch (const Json::exception& e) {
+        return failure(fileName, e.what());
     }
     return {data, {}};
 }
