@@ -1,0 +1,100 @@
+#include "render/FrameBuffer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+// GL keeps rows bottom to top; pictures are held top to bottom.
+std::vector<std::uint8_t> flipRows(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    std::vector<std::uint8_t> out(rgba.size());
+    const std::size_t row = std::size_t(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(out.data() + std::size_t(height - 1 - y) * row,
+                    rgba.data() + std::size_t(y) * row, row);
+    }
+    return out;
+}
+
+} // namespace
+
+FrameBuffer::FrameBuffer(int width, int height) : width_(width), height_(height) {}
+
+FrameBuffer::~FrameBuffer() {
+    destroy();
+}
+
+bool FrameBuffer::create(const std::vector<std::uint8_t>& rgbaTopDown, std::string& error) {
+    destroy();
+    if (width_ <= 0 || height_ <= 0) {
+        error = "framebuffer size " + std::to_string(width_) + "x" + std::to_string(height_) +
+                " is empty";
+        return false;
+    }
+    GLint previousFramebuffer = 0, previousTexture = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+
+    const std::size_t bytes = std::size_t(width_) * std::size_t(height_) * 4;
+    const std::vector<std::uint8_t> initial = rgbaTopDown.size() == bytes
+                                                  ? flipRows(rgbaTopDown, width_, height_)
+                                                  : std::vector<std::uint8_t>(bytes, 0);
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 initial.data());
+
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previousFramebuffer));
+    glBindTexture(GL_TEXTURE_2D, GLuint(previousTexture));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        error = "framebuffer " + std::to_string(width_) + "x" + std::to_string(height_) +
+                " is incomplete (status " + std::to_string(status) + ")";
+        destroy();
+        return false;
+    }
+    return true;
+}
+
+void FrameBuffer::destroy() {
+    if (framebuffer_) {
+        glDeleteFramebuffers(1, &framebuffer_);
+    }
+    if (texture_) {
+        glDeleteTextures(1, &texture_);
+    }
+    forget();
+}
+
+void FrameBuffer::forget() {
+    framebuffer_ = 0;
+    texture_ = 0;
+}
+
+std::vector<std::uint8_t> FrameBuffer::read() const {
+    std::vector<std::uint8_t> rgba(std::size_t(width_) * std::size_t(height_) * 4, 0);
+    if (!framebuffer_) {
+        return rgba;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    return flipRows(rgba, width_, height_);
+}
+
+} // namespace eng
