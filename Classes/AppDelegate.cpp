@@ -6,6 +6,7 @@
 #include "SceneChangeRule.h"
 #include "SkeletonDataCache.h"
 #include "SpaViewConfig.h"
+#include "SplashActivity.h"
 #include "audio/AudioEngine.h"
 #include "demoClass.h"
 #include "gameConfigDressup2.h"
@@ -42,9 +43,9 @@ constexpr float kDesignWidth = 768;
 constexpr float kDesignHeight = 1024;
 constexpr int kLanguageEnglish = 13;
 
-// The first screen. Until the splash screen exists the game opens on an empty scene.
+// The first screen.
 eng::Ptr<eng::Scene> firstScene() {
-    return eng::Scene::create();
+    return SplashActivity::scene();
 }
 
 void storeAndFlush(const char* key, float value) {
