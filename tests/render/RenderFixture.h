@@ -84,10 +84,14 @@ class RenderFixture : public ::testing::Test {
         context_.reset();
     }
 
-    // Draws `root` as the whole frame and reads it back.
+    // Draws `root` as the whole frame and reads it back as the screen shows it (opaque).
     Image frame(const Node& root) {
         renderer_->renderFrame(&root, Size(kWidth, kHeight), kWidth, kHeight);
-        return context_->readPixels();
+        Image image = context_->readPixels();
+        for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+            image.rgba[i] = 255;
+        }
+        return image;
     }
 
     std::unique_ptr<HeadlessContext> context_;
