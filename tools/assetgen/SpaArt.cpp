@@ -201,9 +201,10 @@ void SpaArt::add(Manifest& m) {
                                          20),
                            pink.lighter(0.3f), outlineOf(pink), 3);
         });
-    m.picture("SV_DummyFace.png", 380, 520, "invisible rub area of the face",
+    m.picture("SV_DummyFace.png", 400, 700,
+              "invisible rub area: centred at (380, 720) it spans the face from the chin up",
               [](Canvas& c, LabelFont&) {
-                  c.fill(Shape::ellipse(190, 260, 188, 258), white.withAlpha(0.1f));
+                  c.fill(Shape::ellipse(200, 350, 198, 348), white.withAlpha(0.1f));
               });
 
     m.picture("SV_Bubble_DirtyMask.png", 360, 440, "brown smudges on the face",
