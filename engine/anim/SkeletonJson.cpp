@@ -97,10 +97,15 @@ BlendFunc blendMode(const std::string& mode) {
 }
 
 // "stepped", "linear", [cx1, cy1, cx2, cy2], or a number with "c2", "c3", "c4" beside it.
-Curve curve(const Json& key) {
+// Files of format 4 write bezier control points in time and value units instead; those
+// are approximated by straight lines.
+Curve curve(const Json& key, bool normalisedBeziers) {
     const Json& c = member(key, "curve");
     if (c.is_string() && c.get<std::string>() == "stepped") {
         return Curve::stepped();
+    }
+    if (!normalisedBeziers) {
+        return Curve::linear();
     }
     if (c.is_array() && c.size() == 4 &&
         std::all_of(c.begin(), c.end(), [](const Json& v) { return v.is_number(); })) {
@@ -127,6 +132,7 @@ class Reader {
         if (!root.is_object()) {
             throw Fault("the root is not an object");
         }
+        normalisedBeziers_ = text(member(root, "skeleton"), "spine").rfind('4', 0) != 0;
         readBones(member(root, "bones"));
         readSlots(member(root, "slots"));
         readSkins(member(root, "skins"));
@@ -309,7 +315,7 @@ class Reader {
                     key.x = number(k, "x", fallback) * unit;
                     key.y = number(k, "y", fallback) * unit;
                 }
-                key.curve = curve(k);
+                key.curve = curve(k, normalisedBeziers_);
                 timeline.keys.push_back(key);
             }
             sortByTime(timeline.keys);
@@ -335,7 +341,8 @@ class Reader {
             SlotColorTimeline timeline;
             timeline.slot = slot;
             for (const Json& k : colours) {
-                timeline.keys.push_back({number(k, "time", 0), colour(k, "color"), curve(k)});
+                timeline.keys.push_back(
+                    {number(k, "time", 0), colour(k, "color"), curve(k, normalisedBeziers_)});
             }
             sortByTime(timeline.keys);
             animation.duration = std::max(animation.duration, timeline.keys.back().time);
@@ -345,6 +352,7 @@ class Reader {
 
     SkeletonData& data_;
     float scale_;
+    bool normalisedBeziers_ = true;
 };
 
 // The error as the caller sees it; the log line puts the file name in front.
