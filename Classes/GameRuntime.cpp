@@ -12,6 +12,7 @@
 #include "io/TextureCache.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
+#include "render/Renderer.h"
 #include "time/Director.h"
 
 #include <atomic>
@@ -21,8 +22,6 @@
 #include <thread>
 
 namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // Keeps every debug line for the state dump and, when asked, shows it as it comes.
 class GameLogSink : public eng::RecordingLogSink {
@@ -43,6 +42,9 @@ struct Runtime {
     std::unique_ptr<GameLogSink> log;
     std::unique_ptr<RecordingJavaHost> bridge;
     std::unique_ptr<AppDelegate> app;
+    std::unique_ptr<eng::Renderer> renderer;
+    int frameWidth = 0;
+    int frameHeight = 0;
     std::string writablePath;
     std::string settingsFile;
 };
@@ -88,6 +90,12 @@ void GameRuntime::start(const Setup& setup) {
     runtime->bridge = std::make_unique<RecordingJavaHost>(currentFrame, setup.javaHost);
     JavaHost::install(runtime->bridge.get());
 
+    if (setup.render) {
+        runtime->renderer = std::make_unique<eng::Renderer>();
+        eng::Renderer::setActive(runtime->renderer.get());
+    }
+    runtime->frameWidth = setup.frameWidth;
+    runtime->frameHeight = setup.frameHeight;
     eng::Director::instance().setFrameSize(static_cast<float>(setup.frameWidth),
                                            static_cast<float>(setup.frameHeight));
     runtime->app = std::make_unique<AppDelegate>();
@@ -105,6 +113,10 @@ void GameRuntime::stop() {
     eng::Director::instance().reset();
     SkeletonDataCache::instance().reset();
     eng::TextureCache::instance().clear();
+    if (runtime->renderer) {
+        eng::Renderer::setActive(nullptr);
+        runtime->renderer.reset();
+    }
     eng::NotificationCenter::instance().reset();
     eng::RecordingAudioEngine::instance().reset();
     eng::AudioEngine::setCurrent(nullptr);
@@ -115,16 +127,32 @@ void GameRuntime::stop() {
     engineThread = std::thread::id();
 }
 
-void GameRuntime::frame() {
-    if (runtime) {
-        eng::Director::instance().tick(kFrameSeconds);
+void GameRuntime::frame(float seconds) {
+    if (!runtime) {
+        return;
+    }
+    eng::Director::instance().tick(seconds);
+    if (runtime->renderer) {
+        runtime->renderer->renderRunningScene(runtime->frameWidth, runtime->frameHeight);
     }
 }
 
-void GameRuntime::surfaceRecreated() {
-    if (runtime) {
-        eng::NotificationCenter::instance().post("event_come_to_foreground");
+void GameRuntime::surfaceRecreated(const std::function<void()>& recreateContext) {
+    if (!runtime) {
+        return;
     }
+    if (runtime->renderer) {
+        runtime->renderer->backUpResources();
+    }
+    if (recreateContext) {
+        recreateContext();
+    }
+    if (runtime->renderer) {
+        // Shaders, buffers and textures are made again; the blend, depth, projection and
+        // clear-colour defaults are set afresh with every frame.
+        runtime->renderer->contextLost();
+    }
+    eng::NotificationCenter::instance().post("event_come_to_foreground");
 }
 
 void GameRuntime::enterBackground() {

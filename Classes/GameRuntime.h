@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class GameRuntime {
         JavaHost* javaHost = nullptr;         // not owned; null: calls are only recorded
         eng::AudioEngine* audio = nullptr;    // not owned; null: the recording backend
         bool echoLog = true;                  // debug lines also go to stderr
+        // Draw every frame into the GL context current on the engine thread (it must stay
+        // current until stop()). Off for logic-only runs.
+        bool render = false;
     };
 
     // First surface creation: sets up files, settings and services, then runs the launch.
@@ -32,10 +36,14 @@ class GameRuntime {
     // Shuts the game down (tests, runner exit): the running scene and the services go.
     static void stop();
 
-    // One frame of the fixed 1/60 s clock.
-    static void frame();
+    // One frame: the fixed 1/60 s step unless the host measures real time.
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static void frame(float seconds = kFrameSeconds);
     // The surface was re-created after its graphics context was lost.
-    static void surfaceRecreated();
+    // `recreateContext` (if given) replaces the GL context while the old one can still save
+    // what only it holds; afterwards every texture and shader is made again and the
+    // notification "event_come_to_foreground" is posted.
+    static void surfaceRecreated(const std::function<void()>& recreateContext = {});
     static void enterBackground();
     static void enterForeground();
 

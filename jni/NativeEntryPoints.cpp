@@ -1,10 +1,13 @@
 // The native methods of the Java side's GameLib and NativeBridge classes, and the library's
 // load hook. The Java host runs them on its render thread, except the NativeBridge
-// callbacks, which may come from any thread.
+// callbacks, which may come from any thread. Inside a plain JVM there is no window, so the
+// library draws into a headless EGL context of the surface's size.
 
 #include "GameRuntime.h"
 #include "JniJavaHost.h"
 #include "JniSetup.h"
+#include "platform/Log.h"
+#include "render/HeadlessContext.h"
 
 #include <jni.h>
 
@@ -15,6 +18,7 @@ namespace {
 
 JavaVM* loadedVm = nullptr;
 std::unique_ptr<JniJavaHost> javaHost;
+std::unique_ptr<eng::HeadlessContext> glContext;
 
 std::string toString(JNIEnv* env, jstring text) {
     if (!text) {
@@ -41,12 +45,23 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT void JNICALL Java_org_vantrelle_app_GameLib_nativeInit(JNIEnv*, jclass, jint width,
                                                                  jint height) {
     if (GameRuntime::started()) {
-        GameRuntime::surfaceRecreated();
+        GameRuntime::surfaceRecreated([] {
+            std::string error;
+            if (glContext && !glContext->recreate(error)) {
+                eng::log("headless GL context lost for good: %s", error.c_str());
+            }
+        });
         return;
+    }
+    std::string error;
+    glContext = eng::HeadlessContext::create(width, height, error);
+    if (!glContext) {
+        eng::log("no headless GL context (%s); running without drawing", error.c_str());
     }
     javaHost = std::make_unique<JniJavaHost>(loadedVm);
     GameRuntime::Setup setup = JniSetup::fromEnvironment(width, height);
     setup.javaHost = javaHost.get();
+    setup.render = glContext != nullptr;
     GameRuntime::start(setup);
 }
 

@@ -108,6 +108,29 @@ public final class BridgeTest {
         check(number(again, again.indexOf("\"scene\":"), "actions") == 0,
                 "second identical report starts no animation");
 
+        check(!again.contains("no headless GL context"), "frames are drawn in a headless EGL context");
+
+        GameLib.nativeOnPause();
+        String paused = GameLib.nativeStateJson();
+        int audio = paused.indexOf("\"audio\":");
+        check(number(paused, audio, "music_volume") == 0.0
+                        && number(paused, audio, "effects_volume") == 0.0,
+                "background silences music and effects");
+        GameLib.nativeOnResume();
+        String resumed = GameLib.nativeStateJson();
+        audio = resumed.indexOf("\"audio\":");
+        check(number(resumed, audio, "music_volume") == 1.0
+                        && number(resumed, audio, "effects_volume") == 1.0,
+                "foreground brings both back");
+
+        // The surface comes back after its context was lost: the game draws on.
+        GameLib.nativeInit(768, 1024);
+        frames(3);
+        String recreated = GameLib.nativeStateJson();
+        check(number(recreated, 0, "frame") == number(again, 0, "frame") + 3,
+                "a second surface creation does not launch again");
+        check(occurrences(recreated, "\"call_multilang\"") == 1, "the language is told once");
+
         if (failures > 0) {
             System.out.println(failures + " check(s) failed");
             System.exit(1);
