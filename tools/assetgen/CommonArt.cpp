@@ -15,13 +15,20 @@ namespace {
 using Dir = ArtKit::Direction;
 
 void titleBackdrop(Canvas& c, unsigned seed) {
-    // Sea-side salon: a sky, a soft sea band where the fish swim, a sandy floor.
+    // Sea-side salon: a sky with a sun, a sea band where the fish swim (y 170..590) with a
+    // wavy top, sea weed and a sandy floor.
     ArtKit::backdrop(c, sky.lighter(0.2f), lilac.lighter(0.4f), seed);
-    c.fill(Shape::rect(384, 380, 768, 420),
-           verticalGradient(aqua.lighter(-0.15f).withAlpha(0.8f),
-                            aqua.lighter(0.3f).withAlpha(0.6f), 170, 590));
-    for (int i = 0; i < 7; ++i) {
-        c.fill(Shape::ring(60 + i * 110.0f, 600, 40, 5), white.withAlpha(0.35f));
+    c.fill(Shape::circle(680, 700, 55), lemon.withAlpha(0.9f));
+    Shape sea = Shape::rect(384, 380, 768, 420);
+    for (int i = 0; i <= 12; ++i) {
+        sea = sea.unite(Shape::circle(i * 64.0f, 590, 36));
+    }
+    c.fill(sea, verticalGradient(aqua.lighter(-0.2f).withAlpha(0.9f),
+                                 aqua.lighter(0.3f).withAlpha(0.8f), 170, 626));
+    for (int i = 0; i < 9; ++i) {
+        const float x = 40 + i * 90.0f;
+        c.fill(Shape::stroke({{x, 160}, {x + 14, 220}, {x - 6, 280}, {x + 10, 330}}, 6),
+               leaf.withAlpha(0.6f));
     }
     c.fill(Shape::rect(384, 85, 768, 170),
            verticalGradient(peach.lighter(-0.1f), peach.lighter(0.3f), 0, 170));

@@ -38,7 +38,8 @@ constexpr PictureSize bigSizes[] = {{260, 330}, {300, 420}, {200, 70}, {100, 110
 void figure(Canvas& c) {
     FacePainter p(c, dressFace, layout::dressBody);
     const Color s = skin, edge = outlineOf(skin).lighter(0.25f);
-    // Legs, arms (left on the hip, right waving), torso in a simple leotard.
+    // Neck, legs, arms (left on the hip, right waving), torso in a simple leotard.
+    p.neck(s);
     for (int side : {-1, 1}) {
         c.fillOutlined(
             Shape::capsule(p.at(384 + side * 24.0f, 500), p.at(384 + side * 32.0f, 80), 17), s,

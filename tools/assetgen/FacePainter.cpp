@@ -30,14 +30,16 @@ Shape FacePainter::eyeOpening(int side, float grow) const {
     return Shape::circle(c.x, c.y + s - r, r).intersect(Shape::circle(c.x, c.y - s + r, r));
 }
 
+void FacePainter::neck(Color skin) {
+    const Point c = at(face_.centre);
+    canvas_.fillOutlined(Shape::roundRect(c.x, c.y - face_.ry * 1.0f, face_.rx * 0.62f,
+                                          face_.ry * 0.8f, face_.rx * 0.2f),
+                         skin.lighter(-0.06f), outlineOf(skin).lighter(0.25f), 3);
+}
+
 void FacePainter::head(Color skin, bool cheeks) {
     const Point c = at(face_.centre);
     const Color edge = outlineOf(skin).lighter(0.25f);
-    // Neck behind the face.
-    canvas_.fillOutlined(Shape::roundRect(c.x, c.y - face_.ry * 1.0f, face_.rx * 0.62f,
-                                          face_.ry * 0.8f, face_.rx * 0.2f),
-                         skin.lighter(-0.06f), edge, 3);
-    // Ears.
     for (int side : {-1, 1}) {
         canvas_.fillOutlined(Shape::ellipse(c.x + side * face_.rx * 0.97f, c.y - face_.ry * 0.05f,
                                             face_.rx * 0.16f, face_.ry * 0.17f),

@@ -18,7 +18,9 @@ class FacePainter {
     Point at(float x, float y) const { return at(Point{x, y}); }
     float eyeX(int side) const { return face_.centre.x + side * face_.eyeDx; }
 
-    // Skin oval, ears and neck; the eye openings are left transparent so the eyes drawn
+    // The neck under the face; drawn before the clothes so they overlap it.
+    void neck(Color skin);
+    // Skin oval and ears; the eye openings are left transparent so the eyes drawn
     // underneath show through.
     void head(Color skin, bool cheeks);
     void nose();

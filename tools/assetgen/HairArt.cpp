@@ -60,6 +60,7 @@ void tool(Manifest& m, const std::string& name, int w, int h, const std::string&
 
 void face(Canvas& c, Mood) {
     FacePainter p(c, salonFace, layout::salonBody);
+    p.neck(skin);
     const Point cape = p.at(386, 170);
     c.fillOutlined(Shape::roundRect(cape.x, cape.y, 580, 320, 130),
                    verticalGradient(lilac, lilac.lighter(0.4f), cape.y - 160, cape.y + 160),

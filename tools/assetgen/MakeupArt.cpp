@@ -52,6 +52,7 @@ void MakeupArt::add(Manifest& m) {
                   const Point chest = p.at(380, 240);
                   c.fillOutlined(Shape::roundRect(chest.x, chest.y, 480, 360, 150),
                                  skin.lighter(-0.04f), outlineOf(skin).lighter(0.25f), 3);
+                  p.neck(skin);
                   p.head(skin, false);
                   p.nose();
                   p.brows(FacePainter::Mood::Normal, 4.5f);

@@ -156,7 +156,8 @@ void SpaArt::add(Manifest& m) {
         "Character_Body.png", 620, 900, "spa face and bathrobe; the eye openings are transparent",
         [](Canvas& c, LabelFont&) {
             FacePainter p = painter(c, layout::salonBody);
-            // Bathrobe shoulders.
+            // Bathrobe shoulders over the neck.
+            p.neck(skin);
             const Point robe = p.at(386, 170);
             c.fillOutlined(Shape::roundRect(robe.x, robe.y, 560, 320, 120),
                            verticalGradient(pink.lighter(0.2f), white, robe.y - 160, robe.y + 160),
@@ -290,13 +291,13 @@ void SpaArt::add(Manifest& m) {
         c.fill(Shape::circle(8, 10, 3.5f), Color::rgb(255, 245, 220));
     });
     for (int i = 1; i <= 5; ++i) {
-        m.picture(
-            "SV_eyebrow" + std::to_string(i) + ".png", 12, 32, "stray brow hair",
-            [i](Canvas& c, LabelFont&) {
-                const float bend = (i - 3) * 1.5f;
-                c.fill(Shape::stroke({{6 - bend, 3}, {6 + bend * 0.5f, 16}, {6 + bend, 29}}, 1.8f),
-                       brow.lighter(-0.3f));
-            });
+        m.picture("SV_eyebrow" + std::to_string(i) + ".png", 12, 32, "stray brow hair",
+                  [i](Canvas& c, LabelFont&) {
+                      // A short hair growing out of the brow, each a little differently bent.
+                      const float bend = (i - 3) * 1.6f;
+                      c.fill(Shape::stroke({{6, 4}, {6 + bend * 0.6f, 15}, {6 + bend, 27}}, 1.5f),
+                             brow.lighter(-0.15f));
+                  });
     }
     m.picture("Strock_1.png", 120, 120,
               "mask brush stamp: soft round alpha; also the hit probe at 0.1",
