@@ -243,7 +243,9 @@ AtlasResult Atlas::parse(const std::string& text, const std::string& fileName) {
     Ptr<Atlas> atlas = make<Atlas>();
     atlas->fileName_ = fileName;
     AtlasParser parser(fileName, atlas->pages_, atlas->regions_);
-    if (const std::string fault = parser.run(text); !fault.empty()) {
+    // Some editors start text files with a UTF-8 byte order mark; it is not part of a name.
+    const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+    if (const std::string fault = parser.run(bom ? text.substr(3) : text); !fault.empty()) {
         log("%s: %s", fileName.c_str(), fault.c_str());
         return {nullptr, kAtlasError};
     }

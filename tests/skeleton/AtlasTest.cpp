@@ -41,7 +41,7 @@ TEST_F(AtlasTest, ReadsPagesAndRegions) {
 }
 
 TEST_F(AtlasTest, AMissingPagePictureStillLoadsAndOrigDefaultsToSize) {
-    const std::string text = "gone.png\nsize: 10,10\nfilter: Linear,Linear\n"
+    const std::string text = "\xEF\xBB\xBFgone.png\nsize: 10,10\nfilter: Linear,Linear\n"
                              "r\n  xy: 0, 0\n  size: 5, 4\n\n"
                              "rig.png\nformat: RGBA8888\ns\n  xy: 32, 32\n  size: 32, 32\n";
     AtlasResult atlas = Atlas::parse(text, "two.atlas");
