@@ -107,6 +107,12 @@ void ArtKit::card(Canvas& c, LabelFont& font, Color fill, const std::string& tex
     tag(c, font, text, 16);
 }
 
+void ArtKit::drawCentred(Canvas& c, int w, int h, const std::function<void(Canvas&)>& draw) {
+    Canvas part(w, h);
+    draw(part);
+    c.copyFrom(part, (c.width() - w) / 2, (c.height() - h) / 2);
+}
+
 Shape ArtKit::star(float cx, float cy, float outer, float inner) {
     std::vector<Point> pts;
     for (int i = 0; i < 10; ++i) {

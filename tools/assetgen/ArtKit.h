@@ -4,6 +4,7 @@
 #include "LabelFont.h"
 #include "Shape.h"
 
+#include <functional>
 #include <string>
 
 namespace assetgen {
@@ -31,6 +32,9 @@ class ArtKit {
                       float w, float h, int maxSize = 28);
     // A labelled thumbnail card (rounded tile) whose middle is left to the caller.
     static void card(Canvas& c, LabelFont& font, Color fill, const std::string& label);
+    // Draws `draw` on a `w` x `h` picture and puts it in the middle of `c`, for art that is
+    // narrower than the picture it sits in (the picture is wider to fit its label).
+    static void drawCentred(Canvas& c, int w, int h, const std::function<void(Canvas&)>& draw);
     // A five-pointed star.
     static Shape star(float cx, float cy, float outer, float inner);
     static Shape heart(float cx, float cy, float size);

@@ -50,12 +50,19 @@ void strand(Canvas& c, float amplitude, float waves, float phase) {
     c.fill(Shape::stroke(shine, 1.5f), white.withAlpha(0.9f));
 }
 
+// A labelled tool; `drawWidth` narrower than `w` centres slim art in a picture wide enough
+// for its label.
 void tool(Manifest& m, const std::string& name, int w, int h, const std::string& note,
-          std::function<void(Canvas&)> draw, const std::string& text) {
-    m.picture(name, w, h, note, [draw = std::move(draw), text](Canvas& c, LabelFont& f) {
-        draw(c);
-        ArtKit::tag(c, f, text, 12);
-    });
+          std::function<void(Canvas&)> draw, const std::string& text, int drawWidth = 0) {
+    m.picture(name, w, h, note,
+              [draw = std::move(draw), text, drawWidth, h](Canvas& c, LabelFont& f) {
+                  if (drawWidth > 0) {
+                      ArtKit::drawCentred(c, drawWidth, h, draw);
+                  } else {
+                      draw(c);
+                  }
+                  ArtKit::tag(c, f, text, 12);
+              });
 }
 
 void face(Canvas& c, Mood) {
@@ -232,13 +239,13 @@ void HairArt::add(Manifest& m) {
         },
         "SCISSORS");
     tool(
-        m, "HV_Panel_Trimmer.png", 70, 150, "tool 8",
+        m, "HV_Panel_Trimmer.png", 90, 150, "tool 8",
         [](Canvas& c) {
             c.fillOutlined(Shape::roundRect(35, 75, 44, 110, 18), sky, outlineOf(sky), 3);
             c.fillOutlined(Shape::rect(35, 136, 48, 14), silver, outlineOf(silver), 2);
             c.fill(Shape::circle(35, 80, 7), white);
         },
-        "TRIMMER");
+        "TRIMMER", 70);
     const char* stylers[][2] = {{"HV_Panel_Straightner.png", "STRAIGHT"},
                                 {"HV_Panel_Curlytool.png", "CURLY"},
                                 {"HV_Panel_SoftCurly.png", "SOFT CURL"}};
@@ -246,7 +253,7 @@ void HairArt::add(Manifest& m) {
     for (int i = 0; i < 3; ++i) {
         const Color col = stylerColors[i];
         tool(
-            m, stylers[i][0], 70, 160, std::string("tool ") + std::to_string(9 + i),
+            m, stylers[i][0], 90, 160, std::string("tool ") + std::to_string(9 + i),
             [col, i](Canvas& c) {
                 c.fillOutlined(Shape::roundRect(35, 50, 30, 60, 10), ink.lighter(0.3f),
                                outlineOf(col), 2);
@@ -263,16 +270,16 @@ void HairArt::add(Manifest& m) {
                     }
                 }
             },
-            stylers[i][1]);
+            stylers[i][1], 70);
     }
     tool(
-        m, "HV_ToolRazor.png", 70, 150, "tool 12",
+        m, "HV_ToolRazor.png", 90, 150, "tool 12",
         [](Canvas& c) {
             c.fillOutlined(Shape::capsule({35, 30}, {35, 100}, 9), mint.lighter(-0.2f),
                            outlineOf(mint), 2);
             c.fillOutlined(Shape::roundRect(35, 122, 60, 26, 6), silver, outlineOf(silver), 2);
         },
-        "RAZOR");
+        "RAZOR", 70);
 
     m.picture("HV_HairSalonHand.png", 120, 150, "hint hand", [](Canvas& c, LabelFont&) {
         const Color s = skin.lighter(-0.03f);

@@ -103,13 +103,19 @@ void dress(Canvas& c, Point top, float width, float length, int item, Color colo
     }
 }
 
+// A pair of shoes seen from the front: a rounded toe on a darker sole, a small bow on top.
 void shoes(Canvas& c, Point centre, float gap, float size, Color color) {
     for (int side : {-1, 1}) {
         const float x = centre.x + side * gap;
-        c.fillOutlined(Shape::ellipse(x + side * size * 0.15f, centre.y, size * 0.55f, size * 0.28f)
-                           .unite(Shape::rect(x - side * size * 0.25f, centre.y - size * 0.05f,
-                                              size * 0.35f, size * 0.6f)),
-                       color, outlineOf(color), 2);
+        c.fillOutlined(
+            Shape::roundRect(x, centre.y - size * 0.2f, size * 0.8f, size * 0.16f, size * 0.08f),
+            color.lighter(-0.35f), outlineOf(color), 2);
+        c.fillOutlined(Shape::ellipse(x, centre.y, size * 0.42f, size * 0.26f), color,
+                       outlineOf(color), 2);
+        c.fill(Shape::circle(x - size * 0.1f, centre.y + size * 0.12f, size * 0.08f),
+               white.withAlpha(0.8f));
+        c.fill(Shape::circle(x + size * 0.1f, centre.y + size * 0.12f, size * 0.08f),
+               white.withAlpha(0.8f));
     }
 }
 
@@ -225,12 +231,12 @@ void ItemArt::dressupPicture(Canvas& c, int category, int item, Point placed) {
         break;
     case 3:
         if (item > 0) {
-            bag(c, p.at(300, 570), 90, color);
+            bag(c, p.at(296, 556), 80, color);
         }
         break;
     case 4:
         if (item > 0) {
-            crown(c, mid, 110, color);
+            crown(c, mid, 96, color);
         }
         break;
     default:
@@ -295,7 +301,7 @@ void ItemArt::dressupIcon(Canvas& c, int category, int item, Point centre, float
         makeupIcon(c, 0, item, centre, scale);
         break;
     case 1:
-        dress(c, {centre.x, centre.y + s * 1.1f}, s * 2.2f, s * 2.3f, item, color);
+        dress(c, {centre.x, centre.y + s * 1.05f}, s * 2.1f, s * 2.0f, item, color);
         break;
     case 2:
         shoes(c, centre, s * 0.5f, s * 1.0f, color);

@@ -92,7 +92,7 @@ void MakeupArt::add(Manifest& m) {
                   "category button", [k, cat](Canvas& c, LabelFont& f) {
                       ArtKit::card(c, f, itemColor(static_cast<int>(k) + 1).lighter(0.4f),
                                    cat.label);
-                      ItemArt::makeupIcon(c, static_cast<int>(k), 1, {75, 75}, 1.4f);
+                      ItemArt::makeupIcon(c, static_cast<int>(k), 1, {75, 74}, 1.15f);
                   });
         for (int i = 0; i <= cat.items; ++i) {
             const PictureSize size = bigSizes[k];

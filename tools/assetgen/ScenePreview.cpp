@@ -3,7 +3,9 @@
 #include "ConfigFiles.h"
 #include "Layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <numbers>
 #include <stdexcept>
@@ -227,6 +229,24 @@ void dressup(Composer& c) {
     c.place({"SubPanelClose.png", dressSubClose});
 }
 
+// A contact sheet: page `page` of every picture up to 200 points, shrunk into 128-point cells.
+void sheet(Composer& c, const Manifest& m, int page) {
+    c.place({"particle_dot.png", {384, 512}, 24, 32, 0, {0.5f, 0.5f}, Color::rgb(235, 235, 240)});
+    int index = 0;
+    const int perPage = 6 * 8;
+    for (const AssetEntry& e : m.entries()) {
+        if (e.kind != AssetKind::Picture || e.width > 200 || e.height > 200) {
+            continue;
+        }
+        const int slot = index++ - page * perPage;
+        if (slot < 0 || slot >= perPage) {
+            continue;
+        }
+        const float fit = std::min(1.0f, 120.0f / std::max(e.width, e.height));
+        c.place({e.name, {64 + (slot % 6) * 128.0f, 1024 - 64 - (slot / 6) * 128.0f}, fit, fit});
+    }
+}
+
 } // namespace
 
 Canvas ScenePreview::render(const Manifest& manifest, LabelFont& font, const std::string& scene) {
@@ -239,9 +259,11 @@ Canvas ScenePreview::render(const Manifest& manifest, LabelFont& font, const std
         makeup(c);
     } else if (scene == "dressup") {
         dressup(c);
+    } else if (scene.rfind("sheet", 0) == 0 && scene.size() > 5) {
+        sheet(c, manifest, std::atoi(scene.c_str() + 5));
     } else {
         throw std::runtime_error("unknown preview scene: " + scene +
-                                 " (spa, hair, makeup, dressup)");
+                                 " (spa, hair, makeup, dressup, sheet0, sheet1, ...)");
     }
     return c.take();
 }

@@ -12,7 +12,8 @@ namespace assetgen {
 // face parts, hair and panels line up without running the game.
 class ScenePreview {
   public:
-    // Known scenes: "spa", "hair", "makeup", "dressup". Throws std::runtime_error for
+    // Known scenes: "spa", "hair", "makeup", "dressup", and "sheetN", page N of a contact
+    // sheet of the small pictures (buttons, tools, thumbnails). Throws std::runtime_error for
     // another name or a picture missing from the manifest.
     static Canvas render(const Manifest& manifest, LabelFont& font, const std::string& scene);
 };

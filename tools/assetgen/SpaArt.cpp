@@ -347,26 +347,26 @@ void SpaArt::add(Manifest& m) {
               });
     // Page 3.
     m.picture(
-        "SV_Panel_PimpleRemover_Use.png", 40, 180, "pimple remover; its top end does the work",
+        "SV_Panel_PimpleRemover_Use.png", 70, 180, "pimple remover; its top end does the work",
         [](Canvas& c, LabelFont& f) {
-            c.fillOutlined(Shape::capsule({20, 20}, {20, 150}, 7), silver, outlineOf(silver), 2);
-            c.fillOutlined(Shape::ring(20, 162, 10, 5), silver.lighter(-0.1f), outlineOf(silver),
+            c.fillOutlined(Shape::capsule({35, 20}, {35, 150}, 7), silver, outlineOf(silver), 2);
+            c.fillOutlined(Shape::ring(35, 162, 10, 5), silver.lighter(-0.1f), outlineOf(silver),
                            1);
             ArtKit::tag(c, f, "POP", 60);
         });
     m.picture("SV_PimpleSmootherBottle.png", 70, 110, "smoother lotion (drawn at scale 0)",
               [](Canvas& c, LabelFont& f) { bottle(c, f, lilac, "LOTION"); });
     m.picture(
-        "SV_PimpleSmoother.png", 50, 150, "smoother sponge stick", [](Canvas& c, LabelFont& f) {
-            c.fillOutlined(Shape::capsule({25, 20}, {25, 110}, 6), peach, outlineOf(peach), 2);
-            c.fillOutlined(Shape::ellipse(25, 128, 20, 18), lilac.lighter(0.3f), outlineOf(lilac),
+        "SV_PimpleSmoother.png", 70, 150, "smoother sponge stick", [](Canvas& c, LabelFont& f) {
+            c.fillOutlined(Shape::capsule({35, 20}, {35, 110}, 6), peach, outlineOf(peach), 2);
+            c.fillOutlined(Shape::ellipse(35, 128, 20, 18), lilac.lighter(0.3f), outlineOf(lilac),
                            2);
             ArtKit::tag(c, f, "SMOOTH", 50);
         });
     m.picture("SV_PimpleSmoother_Use.png", 50, 150, "smoother in use", [](Canvas& c, LabelFont& f) {
-        c.fillOutlined(Shape::capsule({25, 20}, {25, 110}, 6), peach, outlineOf(peach), 2);
-        c.fillOutlined(Shape::ellipse(25, 128, 20, 18), lilac, outlineOf(lilac), 2);
-        c.fill(ArtKit::star(25, 128, 10, 4), white);
+        c.fillOutlined(Shape::capsule({35, 20}, {35, 110}, 6), peach, outlineOf(peach), 2);
+        c.fillOutlined(Shape::ellipse(35, 128, 20, 18), lilac, outlineOf(lilac), 2);
+        c.fill(ArtKit::star(35, 128, 10, 4), white);
         ArtKit::tag(c, f, "SMOOTH", 50);
     });
     // Page 4.
@@ -414,19 +414,19 @@ void SpaArt::add(Manifest& m) {
     // Page 6.
     m.picture("SV_Panel_GlowBottle.png", 80, 110, "glow powder",
               [](Canvas& c, LabelFont& f) { bottle(c, f, lemon, "GLOW"); });
-    m.picture("SV_Panel_GlowBrush.png", 60, 130, "glow brush", [](Canvas& c, LabelFont& f) {
-        c.fillOutlined(Shape::capsule({30, 14}, {30, 80}, 6), peach.lighter(-0.1f),
+    m.picture("SV_Panel_GlowBrush.png", 70, 130, "glow brush", [](Canvas& c, LabelFont& f) {
+        c.fillOutlined(Shape::capsule({35, 14}, {35, 80}, 6), peach.lighter(-0.1f),
                        outlineOf(peach), 2);
-        c.fillOutlined(Shape::ellipse(30, 104, 22, 24), lemon, outlineOf(lemon), 2);
+        c.fillOutlined(Shape::ellipse(35, 104, 22, 24), lemon, outlineOf(lemon), 2);
         ArtKit::tag(c, f, "GLOW", 50);
     });
     m.picture("SV_Panel_ShinerBottle.png", 80, 110, "shine powder",
               [](Canvas& c, LabelFont& f) { bottle(c, f, lilac, "SHINE"); });
-    m.picture("SV_Panel_ShinerBrush.png", 60, 130, "shine brush", [](Canvas& c, LabelFont& f) {
-        c.fillOutlined(Shape::capsule({30, 14}, {30, 80}, 6), peach.lighter(-0.1f),
+    m.picture("SV_Panel_ShinerBrush.png", 70, 130, "shine brush", [](Canvas& c, LabelFont& f) {
+        c.fillOutlined(Shape::capsule({35, 14}, {35, 80}, 6), peach.lighter(-0.1f),
                        outlineOf(peach), 2);
-        c.fillOutlined(Shape::ellipse(30, 104, 22, 24), lilac, outlineOf(lilac), 2);
-        c.fill(ArtKit::star(30, 104, 9, 4), white);
+        c.fillOutlined(Shape::ellipse(35, 104, 22, 24), lilac, outlineOf(lilac), 2);
+        c.fill(ArtKit::star(35, 104, 9, 4), white);
         ArtKit::tag(c, f, "SHINE", 50);
     });
 
