@@ -44,6 +44,26 @@ EGLDisplay surfacelessDisplay() {
     return getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
 }
 
+// Opened once and kept for the process: terminating a display unloads Mesa's driver, which
+// leaves its allocations behind.
+EGLDisplay processDisplay(std::string& error) {
+    static EGLDisplay display = EGL_NO_DISPLAY;
+    if (display != EGL_NO_DISPLAY) {
+        return display;
+    }
+    EGLint major = 0, minor = 0;
+    EGLDisplay candidate = surfacelessDisplay();
+    if (candidate == EGL_NO_DISPLAY || !eglInitialize(candidate, &major, &minor)) {
+        candidate = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+        if (candidate == EGL_NO_DISPLAY || !eglInitialize(candidate, &major, &minor)) {
+            error = eglFault("no display can be initialised; eglInitialize");
+            return EGL_NO_DISPLAY;
+        }
+    }
+    display = candidate;
+    return display;
+}
+
 } // namespace
 
 std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height,
@@ -64,20 +84,15 @@ HeadlessContext::HeadlessContext(int width, int height) : width_(width), height_
 
 HeadlessContext::~HeadlessContext() {
     dropContext();
-    if (display_) {
-        eglTerminate(display_);
+    if (pbuffer_) {
+        eglDestroySurface(display_, pbuffer_);
     }
 }
 
 bool HeadlessContext::open(std::string& error) {
-    EGLDisplay display = surfacelessDisplay();
-    EGLint major = 0, minor = 0;
-    if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) {
-        display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-        if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) {
-            error = eglFault("no display can be initialised; eglInitialize");
-            return false;
-        }
+    EGLDisplay display = processDisplay(error);
+    if (display == EGL_NO_DISPLAY) {
+        return false;
     }
     display_ = display;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {

@@ -10,7 +10,8 @@ namespace eng {
 
 // An OpenGL ES 2.0 context with no window: a surfaceless EGL display (Mesa), or a pbuffer
 // where surfaceless contexts are not offered, drawing into an offscreen framebuffer of the
-// window's size. It stays current from creation on.
+// window's size. It stays current from creation on. The EGL display is opened once and kept
+// for the process.
 class HeadlessContext {
   public:
     // Null with `error` naming the step that failed.
