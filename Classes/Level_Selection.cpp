@@ -1,11 +1,15 @@
 #include "Level_Selection.h"
 
 #include "DesignUnits.h"
+#include "DressupView.h"
 #include "Globals.h"
 #include "GoogleAnalytics.h"
+#include "HairSalon.h"
 #include "Main_Screen.h"
+#include "MakeUpView.h"
 #include "ParticleSetup.h"
 #include "RoundFadeTransition.h"
+#include "SpaView.h"
 #include "action/Actions.h"
 #include "audio/AudioEngine.h"
 #include "demoClass.h"
@@ -35,6 +39,14 @@ constexpr int kHomeZ = 10;
 
 eng::Ptr<eng::Scene> activityScene(int activity) {
     switch (activity) {
+    case 1:
+        return HairSalon::scene();
+    case 2:
+        return SpaView::scene();
+    case 3:
+        return MakeUpView::scene();
+    case 4:
+        return DressupView::scene();
     default:
         return nullptr;
     }

@@ -12,10 +12,12 @@
 #include "gameConfigDressup2.h"
 #include "gameConfigMakeup.h"
 #include "io/SettingsStore.h"
+#include "io/TextureCache.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "scene/Menu.h"
 #include "scene/MenuItemImage.h"
+#include "scene/RenderTexture.h"
 #include "scene/Scene.h"
 #include "scene/SkeletonNode.h"
 #include "scene/Sprite.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr const char* kClickSound = "Other button.mp3";
 constexpr const char* kTitleVoice = "VANTRELLE.mp3";
+constexpr const char* kSharedPicture = "Image_Save.png";
 constexpr int kTitleLanguage = 13;
 constexpr float kTitleStartY = 1041.37f;
 constexpr float kTitleRestY = 851.37f;
@@ -463,5 +466,40 @@ void Main_Screen::toggleSound() {
 }
 
 void Main_Screen::shareScreen() {
-    // The capture is written once the render texture lands in the engine.
+    demoClass::QELPromotion_HideMoreButton();
+    DisabledPanel();
+    setTouchEnabled(false);
+    setBackKeyEnabled(false);
+    scheduleOnce("EnabledPanel", 2.0f, [this] { EnabledPanel(); });
+    playClickSound();
+    eng::TextureCache::instance().clear();
+
+    const eng::Size win = eng::Director::instance().winSize();
+    eng::Ptr<eng::RenderTexture> capture =
+        eng::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    // The picture shows the scene without the controls, the background stretched to fill it.
+    play_->setVisible(false);
+    background_->setScaleY(1.3f * POSY());
+    HideSettingPanel();
+    bool saved = false;
+    if (capture) {
+        capture->setPosition(win.width * 0.5f, win.height * 0.5f);
+        capture->begin();
+        capture->visit(parent() ? *parent() : static_cast<const eng::Node&>(*this));
+        capture->end();
+        saved = capture->saveToFile(kSharedPicture, eng::ImageFormat::Png);
+    }
+    if (saved) {
+        eng::log("Image Captured Successfully");
+    } else {
+        eng::log("%s could not be written; nothing is shared", kSharedPicture);
+    }
+    ShowSettingPanel();
+    background_->setScaleY(POSY());
+    if (saved) {
+        demoClass::Open_Share_Sheet();
+    }
+    play_->setVisible(true);
+    demoClass::QELPromotion_ShowMoreButton();
+    scheduleOnce("TouchEnable", 2.0f, [this] { TouchEnable(); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "GameRuntime.h"
+#include "Globals.h"
+#include "platform/Random.h"
 #include "time/Director.h"
 
 #include <nlohmann/json.hpp>
@@ -20,20 +22,27 @@
 // The game launched on the generated asset pack in a fresh folder, driven frame by frame
 // with taps in window points and read back through the state dump.
 class NavFixture : public ::testing::Test {
-  protected:
+  public:
     using json = nlohmann::json;
 
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("vantrelle-nav-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
+        // The globals live for the process, not the run: every test starts as a new process.
+        whichLevel = 1;
+        musicBG = 1;
+        musicVocal = 1;
+        eng::Random::instance().seed(eng::Random::kDefaultSeed);
         GameRuntime::Setup setup;
         setup.settingsPath = (folder_ / "settings.plist").string();
         setup.writablePath = writablePath();
         setup.searchPaths = {VANTRELLE_ASSET_DIR};
         setup.echoLog = false;
+        beforeStart();
         GameRuntime::start(setup);
     }
 
@@ -42,6 +51,10 @@ class NavFixture : public ::testing::Test {
         std::filesystem::remove_all(folder_);
     }
 
+    // For fixtures that need more than the logic (a GL context) before the launch.
+    virtual void beforeStart() {}
+
+  public:
     std::string writablePath() const { return (folder_ / "writable").string(); }
 
     static void frames(int count) {
@@ -159,5 +172,6 @@ class NavFixture : public ::testing::Test {
         wait(2.0);
     }
 
+  protected:
     std::filesystem::path folder_;
 };
