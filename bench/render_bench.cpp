@@ -181,7 +181,9 @@ class Salon {
             Ptr<ParticleSystem> system = ParticleSystem::create(file);
             system->setPosition(384, 600);
             scene_->addChild(system);
-            for (int f = 0; f < 5 * 60; ++f) {
+            // Run until the system is full (lives end as new ones start, so it touches the
+            // cap now and then).
+            for (int f = 0; f < 20 * 60 && system->particleCount() < kParticlesPerSystem; ++f) {
                 system->update(1.0f / 60.0f);
             }
             particles_ += int(system->particleCount());
@@ -286,10 +288,26 @@ void BM_FloorFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    std::vector<Vertex> vertices;
     const std::vector<FloorGroup>& groups = salon.floor();
+    std::size_t quadCount = 0;
+    for (const FloorGroup& group : groups) {
+        quadCount += group.quads.size();
+    }
+    // Two triangles per quad over four corners, made once: the quads never change in number.
+    std::vector<std::uint16_t> indices;
+    for (std::size_t q = 0; q < quadCount; ++q) {
+        const auto b = std::uint16_t(q * 4);
+        for (std::uint16_t k : {0, 1, 2, 2, 1, 3}) {
+            indices.push_back(std::uint16_t(b + k));
+        }
+    }
+    GLuint buffers[2] = {};
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    std::vector<Vertex> vertices;
+    Image floorPixels;
     for (auto _ : state) {
         vertices.clear();
         for (const FloorGroup& group : groups) {
@@ -303,8 +321,6 @@ void BM_FloorFrame(benchmark::State& state) {
                 corner(-hw, -hh, 0, 1);
                 corner(hw, -hh, 1, 1);
                 corner(-hw, hh, 0, 0);
-                corner(-hw, hh, 0, 0);
-                corner(hw, -hh, 1, 1);
                 corner(hw, hh, 1, 0);
             }
         }
@@ -313,7 +329,8 @@ void BM_FloorFrame(benchmark::State& state) {
         glClear(GL_COLOR_BUFFER_BIT);
         program.use();
         program.setTargetSize(kWidth, kHeight);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(),
                      GL_STREAM_DRAW);
         glVertexAttribPointer(QuadProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -326,19 +343,28 @@ void BM_FloorFrame(benchmark::State& state) {
         glEnableVertexAttribArray(QuadProgram::kUv);
         glEnableVertexAttribArray(QuadProgram::kColor);
         glEnable(GL_BLEND);
-        GLint first = 0;
+        std::size_t first = 0;
         for (const FloorGroup& group : groups) {
             glBindTexture(GL_TEXTURE_2D, group.texture->glHandle());
             glBlendFunc(group.glBlend.src, group.glBlend.dst);
             const auto count = GLsizei(group.quads.size() * 6);
-            glDrawArrays(GL_TRIANGLES, first, count);
-            first += count;
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(first * sizeof(std::uint16_t)));
+            first += std::size_t(count);
         }
-        Image pixels = salon.context().readPixels();
-        benchmark::DoNotOptimize(pixels.rgba.data());
+        floorPixels = salon.context().readPixels();
+        benchmark::DoNotOptimize(floorPixels.rgba.data());
     }
     state.counters["draw_calls"] = double(groups.size());
-    glDeleteBuffers(1, &buffer);
+    // Both draw the same picture: count the channels that differ by more than rounding.
+    salon.renderer().renderFrame(&salon.scene(), Size(kWidth, kHeight), kWidth, kHeight);
+    const Image ours = salon.context().readPixels();
+    double differing = 0;
+    for (std::size_t i = 0; i < ours.rgba.size() && i < floorPixels.rgba.size(); ++i) {
+        differing += std::abs(int(ours.rgba[i]) - int(floorPixels.rgba[i])) > 2 ? 1 : 0;
+    }
+    state.counters["channels_unlike_engine"] = differing;
+    glDeleteBuffers(2, buffers);
 }
 
 BENCHMARK(BM_SalonFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "io/FileUtils.h"
+#include "render/FrameBuffer.h"
 #include "scene/Node.h"
 #include "scene/Sprite.h"
 
@@ -41,6 +42,29 @@ TEST_F(RendererTest, RotatedMirroredTintedHalfTransparentSpriteLandsInItsBoundin
     for (auto [x, y] : {std::pair{89, 200}, {110, 200}, {100, 179}, {100, 220}}) {
         EXPECT_EQ(at(image, x, y), kBlack) << x << ", " << y;
     }
+}
+
+TEST_F(RendererTest, DesignAreaIsStretchedOverTheWholeFramebuffer) {
+    Ptr<Node> root = Node::create();
+    Ptr<Sprite> sprite = Sprite::create(solid(40, 40, {255, 255, 255, 255}));
+    sprite->setPosition(100, 200); // covers (80..120, 180..220)
+    root->addChild(sprite);
+
+    // Half as wide, as tall: exact fit squeezes x only.
+    FrameBuffer narrow(kWidth / 2, kHeight);
+    std::string error;
+    ASSERT_TRUE(narrow.create({}, error)) << error;
+    glBindFramebuffer(GL_FRAMEBUFFER, narrow.framebuffer());
+    renderer_->renderFrame(root.get(), Size(kWidth, kHeight), kWidth / 2, kHeight);
+    Image image{kWidth / 2, kHeight, narrow.read()};
+    ASSERT_TRUE(context_->makeCurrent());
+
+    constexpr Color4 kWhite{255, 255, 255, 255};
+    EXPECT_EQ(at(image, 40, 180), kWhite);
+    EXPECT_EQ(at(image, 59, 219), kWhite);
+    EXPECT_EQ(at(image, 39, 200), kBlack);
+    EXPECT_EQ(at(image, 60, 200), kBlack);
+    EXPECT_EQ(at(image, 50, 220), kBlack);
 }
 
 TEST_F(RendererTest, ChildrenBelowZeroDrawFirstAndHiddenNodesHideTheirSubtree) {
