@@ -143,6 +143,23 @@ TEST(SimRuns, TheSameScriptAndSeedGiveTheSameBytes) {
     EXPECT_TRUE(reseeded.bytes("fading.json") != first.bytes("fading.json"));
 }
 
+TEST(SimScreens, TheTitleScreenSharesAPictureItWrote) {
+    const SimRun run = runScript("title_share.sim");
+    ASSERT_EQ(run.status(), 0) << run.errors();
+    const json dump = run.dump("shared.json");
+    ASSERT_EQ(dump["files"].size(), 1u);
+    EXPECT_EQ(dump["files"][0]["name"], "Image_Save.png");
+    EXPECT_EQ(dump["files"][0]["format"], "png");
+    EXPECT_GT(dump["files"][0]["bytes"].get<long>(), 0);
+    const auto& bridge = dump["bridge"];
+    EXPECT_TRUE(std::any_of(bridge.begin(), bridge.end(), [](const json& call) {
+        return call["method"] == "SaveImageAndroidJNI" &&
+               call["args"] == json::array({"Image_Save.png"});
+    }));
+    EXPECT_TRUE(hasLogLine(dump, "Image Captured Successfully"));
+    EXPECT_TRUE(hasLogLine(dump, "Sharing Done"));
+}
+
 TEST(SimCallbacks, ABannerOf89ShrinksTheScreenTo91Percent) {
     const SimRun run = runScript("banner.sim");
     ASSERT_EQ(run.status(), 0) << run.errors();
