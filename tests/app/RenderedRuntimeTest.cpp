@@ -35,7 +35,7 @@ TEST_F(RenderedRuntime, DrawsEveryFrameAndAgainAfterTheContextWasReplaced) {
     dot->setScale(2000.0f / dot->contentSize().width);
     scene->addChild(dot);
     eng::Director::instance().replaceScene(scene);
-    frames(2);
+    frames(1);
     const auto centre = [&] {
         const eng::Image image = context->readPixels();
         const std::size_t at = (32 * 64 + 32) * 4;
