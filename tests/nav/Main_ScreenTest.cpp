@@ -1,5 +1,9 @@
 #include "NavFixture.h"
 
+#include "Globals.h"
+#include "gameConfigDressup2.h"
+#include "gameConfigMakeup.h"
+
 namespace {
 
 using Main_ScreenTest = NavFixture;
@@ -43,6 +47,24 @@ TEST_F(Main_ScreenTest, StartsMusicVoiceAndPromotionAfterOneSecond) {
     EXPECT_EQ(bridgeCalls("showMore"), 1);
     EXPECT_EQ(bridgeCalls("mainScreenTrue"), 1);
     EXPECT_EQ(bridgeCalls("sendScreen"), 1);
+}
+
+TEST_F(Main_ScreenTest, ClearsTheChoicesOfTheMainPanelsOnly) {
+    const int makeupCount = gameConfigMakeup::getTotalObjectOfMainPanel();
+    const int dressupCount = gameConfigDressup2::getTotalObjectOfMainPanel();
+    ASSERT_GT(makeupCount, 0);
+    ASSERT_LT(makeupCount, kItemChoiceCount);
+    ASSERT_GT(dressupCount, 0);
+    ASSERT_LT(dressupCount, kItemChoiceCount);
+    std::fill_n(MakeupIteamDefault, kItemChoiceCount, 3);
+    std::fill_n(DressupIteamDefault, kItemChoiceCount, 4);
+
+    tapNode("play_portrait.png");
+    const json globals = dump()["globals"];
+    for (int i = 0; i < kItemChoiceCount; ++i) {
+        EXPECT_EQ(globals["MakeupIteamDefault"][i], i < makeupCount ? 0 : 3) << i;
+        EXPECT_EQ(globals["DressupIteamDefault"][i], i < dressupCount ? 0 : 4) << i;
+    }
 }
 
 TEST_F(Main_ScreenTest, BusyTitlePlaysItsVoiceOncePerDance) {
