@@ -20,12 +20,6 @@ SimSession::SimSession(const SimOptions& options, TempFolder folder)
     : options_(options), folder_(std::move(folder)) {}
 
 std::unique_ptr<SimSession> SimSession::start(const SimOptions& options, std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(options.outFolder, ec);
-    if (ec || !std::filesystem::is_directory(options.outFolder, ec)) {
-        error = "--out " + options.outFolder + ": cannot make the folder";
-        return nullptr;
-    }
     std::optional<TempFolder> folder = TempFolder::create("vantrelle-sim-", error);
     if (!folder) {
         return nullptr;

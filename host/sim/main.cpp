@@ -5,6 +5,7 @@
 #include "SimSession.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -61,6 +62,12 @@ int main(int argc, char** argv) {
     const std::vector<ScriptCommand> commands = ScriptParser::parse(text, bad);
     if (bad) {
         return fail(kBadInput, scriptName + ":" + std::to_string(bad->line) + ": " + bad->message);
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(options->outFolder, ec);
+    if (!std::filesystem::is_directory(options->outFolder, ec)) {
+        return fail(kBadInput, "--out " + options->outFolder + ": not a folder and cannot be made");
     }
 
     std::unique_ptr<SimSession> session = SimSession::start(*options, error);

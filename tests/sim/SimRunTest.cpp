@@ -234,6 +234,13 @@ TEST(SimExitStatus, ABadLineGivesStatusTwoBeforeAnythingRuns) {
     const SimRun badOption = runScript("launch.sim", {"--window", "wide"});
     EXPECT_EQ(badOption.status(), 2);
     EXPECT_NE(badOption.errors().find("--window wide"), std::string::npos);
+
+    // An output folder that is a file cannot take the pictures.
+    const std::string file = std::string(VANTRELLE_SIM_SCRIPTS) + "/launch.sim";
+    const SimRun badOut = runScript("launch.sim", {"--out", file});
+    EXPECT_EQ(badOut.status(), 2);
+    EXPECT_NE(badOut.errors().find("--out " + file + ": not a folder"), std::string::npos)
+        << badOut.errors();
 }
 
 TEST(SimInput, AScriptCanComeFromStandardInput) {
