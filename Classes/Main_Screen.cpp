@@ -31,6 +31,7 @@ constexpr const char* kClickSound = "Other button.mp3";
 constexpr const char* kTitleVoice = "VANTRELLE.mp3";
 constexpr const char* kSharedPicture = "Image_Save.png";
 constexpr int kTitleLanguage = 13;
+constexpr int kPlayButtonNumber = 1;
 constexpr float kTitleStartY = 1041.37f;
 constexpr float kTitleRestY = 851.37f;
 constexpr eng::Vec2 kPanelButtonHome{55, 700};
@@ -194,7 +195,7 @@ void Main_Screen::addTitle() {
 
 void Main_Screen::addPlayButton() {
     eng::Ptr<eng::Sprite> play =
-        eng::Sprite::create("MS_" + std::to_string(kActionPlay) + "_0.png");
+        eng::Sprite::create("MS_" + std::to_string(kPlayButtonNumber) + "_0.png");
     play->setPosition(479, 345);
     play->setScale(myScaleX, myScaleY);
     addChild(play, 2);
