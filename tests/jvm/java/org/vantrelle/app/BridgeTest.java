@@ -108,6 +108,14 @@ public final class BridgeTest {
         check(number(again, again.indexOf("\"scene\":"), "actions") == 0,
                 "second identical report starts no animation");
 
+        // Text beyond ASCII, and beyond 16 bits, survives the trip in and out.
+        String odd = "\uff18\uff19 \ud83d\ude00";
+        NativeBridge.ScaleMyView(odd);
+        String oddState = GameLib.nativeStateJson();
+        check(oddState.contains("banner room \\\"" + odd + "\\\" is not a whole number"),
+                "a report that is not a number is refused and logged as sent");
+        check(number(oddState, 0, "ScalePixels") == 90.0, "a refused report changes nothing");
+
         check(!again.contains("no headless GL context"), "frames are drawn in a headless EGL context");
 
         GameLib.nativeOnPause();
