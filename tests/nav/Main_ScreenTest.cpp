@@ -185,4 +185,21 @@ TEST_F(Main_ScreenTest, MusicOffStaysOffOnTheNextTitleScreen) {
     EXPECT_FLOAT_EQ(d["audio"]["music_volume"].get<float>(), 0.0f);
 }
 
+TEST_F(Main_ScreenTest, APictureThatCannotBeWrittenIsNotShared) {
+    openTitle();
+    tapNode("Setting_1_1.png");
+    wait(1.1);
+    // A folder in the picture's place: the write cannot replace it.
+    std::filesystem::create_directories(writablePath() + "/Image_Save.png");
+    tapNode("Setting_5_1.png");
+
+    EXPECT_EQ(logged("Image Captured Successfully"), 0);
+    EXPECT_EQ(logged("Image_Save.png could not be written; nothing is shared"), 1);
+    EXPECT_EQ(bridgeCalls("SaveImageAndroidJNI"), 0);
+    EXPECT_TRUE(nodeShowing("MS_1_0.png").value()["visible"].get<bool>());
+    EXPECT_TRUE(nodeShowing("Setting_5_1.png").value()["visible"].get<bool>());
+    wait(2.0);
+    EXPECT_TRUE(dump()["touch_enabled"].get<bool>());
+}
+
 } // namespace
