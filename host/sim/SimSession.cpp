@@ -51,12 +51,14 @@ std::unique_ptr<SimSession> SimSession::start(const SimOptions& options, std::st
     }
     // Every line is in the dump; stderr stays for the runner's own messages.
     setup.echoLog = false;
+    eng::MessageBox::setCurrent(&session->messageBox_);
     GameRuntime::start(setup);
     return session;
 }
 
 SimSession::~SimSession() {
     GameRuntime::stop();
+    eng::MessageBox::setCurrent(nullptr);
     // GL objects go while their context is still current.
     if (context_) {
         context_->makeCurrent();

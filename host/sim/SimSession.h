@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LogMessageBox.h"
 #include "ScriptCommand.h"
 #include "SimOptions.h"
 #include "TempFolder.h"
@@ -50,4 +51,5 @@ class SimSession {
     TempFolder folder_; // declared first: it outlives everything that writes into it
     std::unique_ptr<eng::HeadlessContext> context_;
     std::unique_ptr<eng::Renderer> renderer_;
+    LogMessageBox messageBox_;
 };

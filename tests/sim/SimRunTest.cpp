@@ -189,6 +189,8 @@ TEST(SimCallbacks, LifecycleCallbacksAndALostSurface) {
     EXPECT_EQ(foreground["audio"]["effects_volume"], 1.0);
     EXPECT_EQ(foreground["settings"]["isAdColonyAdAvailable"], true);
     EXPECT_TRUE(hasLogLine(foreground, "Sharing Done"));
+    EXPECT_TRUE(
+        hasLogLine(foreground, "message box \"AdColony ad Available\": AdColony ad Available"));
 
     EXPECT_EQ(run.dump("after.json")["settings"]["isAdColonyAdAvailable"], false);
     // A new graphics context draws the same picture.
