@@ -96,6 +96,35 @@ TEST(SimLaunch, TheWindowSizeReachesTheGameTheShotAndTheTouches) {
     EXPECT_EQ(image.height, 700);
 }
 
+TEST(SimLaunch, AssetFoldersComeBeforeThePackAndTheFirstOneWins) {
+    std::string error;
+    const auto red = TempFolder::create("vantrelle-simart-", error);
+    const auto blue = TempFolder::create("vantrelle-simart-", error);
+    ASSERT_TRUE(red && blue) << error;
+    const auto paint = [](const TempFolder& folder, std::uint8_t r, std::uint8_t b) {
+        eng::Image image{16, 16, {}};
+        for (int i = 0; i < 16 * 16; ++i) {
+            image.rgba.insert(image.rgba.end(), {r, 0, b, 255});
+        }
+        std::string error;
+        ASSERT_TRUE(eng::ImageCodec::writePng(
+            image, (folder.path() / "splash_kelvaro_portarit.png").string(), error))
+            << error;
+    };
+    paint(*red, 255, 0);
+    paint(*blue, 0, 255);
+
+    const SimRun run = runScript(
+        "launch.sim", {"--assets", red->path().string(), "--assets", blue->path().string()});
+    ASSERT_EQ(run.status(), 0) << run.errors();
+    const json splash = run.dump("launch.json")["scene"]["children"][0]["children"][0];
+    EXPECT_EQ(splash["content_size"], json::array({16.0, 16.0}));
+    const eng::Image shot = run.shot("launch.png");
+    const std::uint8_t* centre = &shot.rgba[(std::size_t(512) * shot.width + 384) * 4];
+    EXPECT_EQ(centre[0], 255);
+    EXPECT_EQ(centre[2], 0);
+}
+
 TEST(SimScreens, TheSplashPlayButtonOpensTheTitleScreen) {
     const SimRun run = runScript("splash_to_title.sim");
     ASSERT_EQ(run.status(), 0) << run.errors();
