@@ -40,7 +40,7 @@ class NavFixture : public ::testing::Test {
         GameRuntime::Setup setup;
         setup.settingsPath = (folder_ / "settings.plist").string();
         setup.writablePath = writablePath();
-        setup.searchPaths = {VANTRELLE_ASSET_DIR};
+        setup.searchPaths = searchPaths();
         setup.echoLog = false;
         beforeStart();
         GameRuntime::start(setup);
@@ -53,6 +53,7 @@ class NavFixture : public ::testing::Test {
 
     // For fixtures that need more than the logic (a GL context) before the launch.
     virtual void beforeStart() {}
+    virtual std::vector<std::string> searchPaths() const { return {VANTRELLE_ASSET_DIR}; }
 
   public:
     std::string writablePath() const { return (folder_ / "writable").string(); }
