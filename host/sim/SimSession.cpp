@@ -57,12 +57,12 @@ std::unique_ptr<SimSession> SimSession::start(const SimOptions& options, std::st
 }
 
 SimSession::~SimSession() {
-    GameRuntime::stop();
-    eng::MessageBox::setCurrent(nullptr);
-    // GL objects go while their context is still current.
+    // GL objects (render textures among the scene's nodes) go while their context is current.
     if (context_) {
         context_->makeCurrent();
     }
+    GameRuntime::stop();
+    eng::MessageBox::setCurrent(nullptr);
     renderer_.reset();
     context_.reset();
 }
