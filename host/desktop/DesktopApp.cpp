@@ -14,6 +14,7 @@
 #include "time/Director.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +93,18 @@ bool DesktopApp::prepareScript(std::string& error) {
 }
 
 bool DesktopApp::openWindow(std::string& error) {
+    // Left to itself SDL falls back to its offscreen driver, which opens no window at all.
+    // Only the displays there are get tried, unless the user names a driver.
+    if (!std::getenv("SDL_VIDEODRIVER")) {
+        std::string drivers;
+        if (std::getenv("DISPLAY")) {
+            drivers += "x11,";
+        }
+        if (std::getenv("WAYLAND_DISPLAY")) {
+            drivers += "wayland,";
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, (drivers + "KMSDRM").c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() +
                 "); vantrelle-sim plays the game without one (vantrelle-sim --help)";

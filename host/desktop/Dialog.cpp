@@ -31,9 +31,11 @@ void Dialog::choose(Choice choice) {
     if (!closed_) {
         return;
     }
+    // The handler may replace this dialog: it gets its own copies.
     Closed handler = std::move(closed_);
     closed_ = nullptr;
-    handler(choice, input_);
+    const std::string input = input_;
+    handler(choice, input);
 }
 
 void Dialog::dismiss() {

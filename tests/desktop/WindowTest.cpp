@@ -1,0 +1,166 @@
+#include "ChildProcess.h"
+#include "XvfbDisplay.h"
+#include "io/FileUtils.h"
+#include "io/ImageCodec.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+eng::Image picture(const fs::path& path) {
+    eng::Image image;
+    std::string error;
+    const auto bytes = eng::FileUtils::readBytesAt(path.string());
+    EXPECT_TRUE(bytes) << path;
+    if (bytes) {
+        EXPECT_TRUE(
+            eng::ImageCodec::decode({bytes->begin(), bytes->end()}, path.string(), image, error))
+            << error;
+    }
+    return image;
+}
+
+// Mean absolute difference per channel, 0..255.
+double difference(const eng::Image& a, const eng::Image& b) {
+    if (a.width != b.width || a.height != b.height || a.rgba.empty()) {
+        return 255;
+    }
+    double sum = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) {
+        sum += std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+    }
+    return sum / double(a.rgba.size());
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("vantrelle-window-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "out");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path file(const std::string& name) const { return folder_ / name; }
+    fs::path out(const std::string& name) const { return folder_ / "out" / name; }
+
+    void writeScript(const std::string& name, const std::string& text) const {
+        std::ofstream(file(name)) << text;
+    }
+
+    std::map<std::string, std::string> environment(const std::string& display) const {
+        return {{"DISPLAY", display},
+                {"WAYLAND_DISPLAY", ""},
+                {"SDL_VIDEODRIVER", ""},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"XDG_DATA_HOME", file("data").string()},
+                {"XDG_PICTURES_DIR", file("pictures").string()}};
+    }
+
+    // vantrelle on a virtual screen of `screen` (WxH) with `args`; the exit status.
+    int window(const std::string& screen, std::vector<std::string> args) {
+        const auto cross = screen.find('x');
+        XvfbDisplay display(std::stoi(screen.substr(0, cross)),
+                            std::stoi(screen.substr(cross + 1)));
+        EXPECT_FALSE(display.name().empty()) << "Xvfb did not start";
+        args.insert(args.begin(), VANTRELLE_DESKTOP_BINARY);
+        return ChildProcess::run(args, environment(display.name()), file("window.err").string());
+    }
+
+    int sim(std::vector<std::string> args) {
+        args.insert(args.begin(), VANTRELLE_SIM_BINARY);
+        return ChildProcess::run(args, {}, file("sim.err").string());
+    }
+
+    std::string windowErrors() const { return readAll(file("window.err")); }
+
+    nlohmann::json dump(const std::string& name) const {
+        return nlohmann::json::parse(readAll(out(name)), nullptr, false);
+    }
+
+    fs::path folder_;
+};
+
+} // namespace
+
+// The window's own read-back shows the splash, a click on its play button brings the title
+// screen, and the recording of that session replays in the headless runner to the same state
+// and the same picture.
+TEST_F(WindowTest, SplashClickTitleAndTheRecordingReplaysHeadless) {
+    writeScript("session.txt", "frames 10\n"
+                               "expect-screen SplashActivity\n"
+                               "shot splash.png\n"
+                               "tap 398 177\n"
+                               "frames 5\n"
+                               "expect-screen Main_Screen\n"
+                               "shot title.png\n"
+                               "dump title.json\n");
+    ASSERT_EQ(window("1024x1400", {"--window", "768x1024", "--script", file("session.txt"), "--out",
+                                   file("out"), "--record", file("recorded.txt")}),
+              0)
+        << windowErrors();
+
+    const eng::Image splash = picture(out("splash.png"));
+    const eng::Image title = picture(out("title.png"));
+    EXPECT_EQ(splash.width, 768);
+    EXPECT_EQ(splash.height, 1024);
+    EXPECT_GT(difference(splash, title), 10.0) << "the click changed nothing on screen";
+    const nlohmann::json windowState = dump("title.json");
+    ASSERT_FALSE(windowState.is_discarded());
+    EXPECT_EQ(windowState["screen"], "Main_Screen");
+
+    std::ofstream(file("recorded.txt"), std::ios::app) << "shot replay.png\ndump replay.json\n";
+    ASSERT_EQ(sim({"--out", file("out"), file("recorded.txt")}), 0) << readAll(file("sim.err"));
+    EXPECT_EQ(dump("replay.json"), windowState);
+    EXPECT_LT(difference(picture(out("replay.png")), title), 1.0);
+}
+
+// Without --window the window is the largest 3:4 size that fits the screen, and the mouse
+// still lands where the game expects it.
+TEST_F(WindowTest, OpensAtTheLargestThreeByFourSizeThatFits) {
+    writeScript("session.txt",
+                "tap 398 177\nframes 2\nexpect-screen Main_Screen\nshot title.png\n");
+    ASSERT_EQ(window("900x1000", {"--script", file("session.txt"), "--out", file("out")}), 0)
+        << windowErrors();
+    const eng::Image shot = picture(out("title.png"));
+    EXPECT_EQ(shot.width * 4, shot.height * 3);
+    EXPECT_LE(shot.height, 1000);
+    EXPECT_GE(shot.height, 900);
+}
+
+TEST_F(WindowTest, WithoutADisplayItSaysSoInOneLineAndPointsToTheRunner) {
+    const std::vector<std::string> args = {VANTRELLE_DESKTOP_BINARY};
+    const int status = ChildProcess::run(args, environment(""), file("window.err").string());
+    EXPECT_NE(status, 0);
+    const std::string errors = windowErrors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("vantrelle-sim"), std::string::npos) << errors;
+}
+
+TEST_F(WindowTest, ABadScriptLineIsNamedBeforeAnyWindowOpens) {
+    writeScript("bad.txt", "frames 2\ntap 10\n");
+    const std::vector<std::string> args = {VANTRELLE_DESKTOP_BINARY, "--script",
+                                           file("bad.txt").string()};
+    EXPECT_EQ(ChildProcess::run(args, environment(""), file("window.err").string()), 2);
+    EXPECT_NE(windowErrors().find("bad.txt:2:"), std::string::npos) << windowErrors();
+}
