@@ -170,6 +170,27 @@ class FrameFixture : public ::testing::Test {
         return -1;
     }
 
+    // The buttons of the settings panel in a dumped scene that a finger could find: visible
+    // and inside the window.
+    static std::vector<json> reachablePanelButtons(const json& scene) {
+        std::vector<json> found;
+        std::function<void(const json&, bool)> walk = [&](const json& n, bool inPanel) {
+            inPanel = inPanel || n["class"] == "SettingPanel";
+            if (inPanel && n["type"] == "MenuItem" && n["visible"] == true) {
+                const json& box = n["box"];
+                const float x = box[0], y = box[1], w = box[2], h = box[3];
+                if (w > 0 && h > 0 && x < 768 && y < 1024 && x + w > 0 && y + h > 0) {
+                    found.push_back(n);
+                }
+            }
+            for (const json& child : n["children"]) {
+                walk(child, inPanel);
+            }
+        };
+        walk(scene, false);
+        return found;
+    }
+
   protected:
     std::filesystem::path folder_;
 };

@@ -77,28 +77,6 @@ TEST_F(SettingPanelTest, LeadsFromTheSalonThroughSpaAndMakeupToDressup) {
     EXPECT_EQ(whichLevel, 4);
 }
 
-// Every button of the running screen's settings panel that a finger could find.
-std::vector<FrameFixture::json> reachablePanelButtons() {
-    std::vector<FrameFixture::json> found;
-    std::function<void(const FrameFixture::json&, bool)> walk = [&](const FrameFixture::json& n,
-                                                                    bool inPanel) {
-        inPanel = inPanel || n["class"] == "SettingPanel";
-        if (inPanel && n["type"] == "MenuItem" && n["visible"] == true) {
-            const auto& box = n["box"];
-            const float x = box[0], y = box[1], w = box[2], h = box[3];
-            if (w > 0 && h > 0 && x < 768 && y < 1024 && x + w > 0 && y + h > 0) {
-                found.push_back(n);
-            }
-        }
-        for (const auto& child : n["children"]) {
-            walk(child, inPanel);
-        }
-    };
-    const FrameFixture::json scene = FrameFixture::dump()["scene"];
-    walk(scene, false);
-    return found;
-}
-
 TEST_F(SettingPanelTest, ShowsOnlyTheNextButtonAndNoneOnTheDressupScreen) {
     launch();
     for (int level = 1; level <= 4; ++level) {
@@ -119,7 +97,7 @@ TEST_F(SettingPanelTest, ShowsOnlyTheNextButtonAndNoneOnTheDressupScreen) {
             break;
         }
         wait(3.1);
-        const auto buttons = reachablePanelButtons();
+        const auto buttons = reachablePanelButtons(dump()["scene"]);
         if (level < 4) {
             ASSERT_EQ(buttons.size(), 1u);
             EXPECT_EQ(buttons.front()["texture"], "next.png");
