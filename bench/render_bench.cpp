@@ -244,15 +244,17 @@ void BM_SalonFrame(benchmark::State& state) {
     Renderer& renderer = salon.renderer();
     renderer.renderFrame(&salon.scene(), Size(kWidth, kHeight), kWidth, kHeight);
     renderer.resetStats();
+    Image pixels;
     for (auto _ : state) {
         renderer.renderFrame(&salon.scene(), Size(kWidth, kHeight), kWidth, kHeight);
-        Image pixels = salon.context().readPixels();
+        salon.context().readPixels(pixels);
         benchmark::DoNotOptimize(pixels.rgba.data());
     }
     const double frames = double(state.iterations());
     state.counters["draw_calls"] = double(renderer.stats().drawCalls) / frames;
     state.counters["quads"] = double(renderer.stats().quads) / frames;
     state.counters["particles"] = salon.particles();
+    state.counters["uploads"] = double(renderer.stats().textureUploads) / frames;
 }
 
 // The engine's own CPU work for one frame: traversal, transforms, batching; no GL.
@@ -352,7 +354,7 @@ void BM_FloorFrame(benchmark::State& state) {
                            reinterpret_cast<const void*>(first * sizeof(std::uint16_t)));
             first += std::size_t(count);
         }
-        floorPixels = salon.context().readPixels();
+        salon.context().readPixels(floorPixels);
         benchmark::DoNotOptimize(floorPixels.rgba.data());
     }
     state.counters["draw_calls"] = double(groups.size());

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace eng {
@@ -17,6 +18,15 @@ std::vector<std::uint8_t> flipRows(const std::vector<std::uint8_t>& rgba, int wi
                     rgba.data() + std::size_t(y) * row, row);
     }
     return out;
+}
+
+void flipRowsInPlace(std::vector<std::uint8_t>& rgba, int width, int height) {
+    const std::size_t row = std::size_t(width) * 4;
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(rgba.begin() + std::ptrdiff_t(std::size_t(top) * row),
+                         rgba.begin() + std::ptrdiff_t(std::size_t(top + 1) * row),
+                         rgba.begin() + std::ptrdiff_t(std::size_t(bottom) * row));
+    }
 }
 
 } // namespace
@@ -84,9 +94,16 @@ void FrameBuffer::forget() {
 }
 
 std::vector<std::uint8_t> FrameBuffer::read() const {
-    std::vector<std::uint8_t> rgba(std::size_t(width_) * std::size_t(height_) * 4, 0);
+    std::vector<std::uint8_t> rgba;
+    read(rgba);
+    return rgba;
+}
+
+void FrameBuffer::read(std::vector<std::uint8_t>& rgba) const {
+    rgba.resize(std::size_t(width_) * std::size_t(height_) * 4);
     if (!framebuffer_) {
-        return rgba;
+        std::fill(rgba.begin(), rgba.end(), 0);
+        return;
     }
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -94,7 +111,7 @@ std::vector<std::uint8_t> FrameBuffer::read() const {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-    return flipRows(rgba, width_, height_);
+    flipRowsInPlace(rgba, width_, height_);
 }
 
 } // namespace eng

@@ -31,6 +31,8 @@ class FrameBuffer {
 
     // RGBA8 as stored, rows top to bottom. Keeps the caller's framebuffer binding.
     std::vector<std::uint8_t> read() const;
+    // The same into `rgba`, reusing its memory (for reading back every frame).
+    void read(std::vector<std::uint8_t>& rgba) const;
 
   private:
     int width_;

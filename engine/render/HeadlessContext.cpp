@@ -186,11 +186,18 @@ bool HeadlessContext::recreate(std::string& error) {
 
 Image HeadlessContext::readPixels() const {
     Image image;
+    readPixels(image);
+    return image;
+}
+
+void HeadlessContext::readPixels(Image& image) const {
     image.width = width_;
     image.height = height_;
-    image.rgba =
-        target_ ? target_->read() : std::vector<std::uint8_t>(std::size_t(width_) * height_ * 4, 0);
-    return image;
+    if (target_) {
+        target_->read(image.rgba);
+    } else {
+        image.rgba.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
+    }
 }
 
 bool HeadlessContext::savePng(const std::string& path, std::string& error) const {

@@ -33,6 +33,8 @@ class HeadlessContext {
 
     // The framebuffer as drawn: RGBA8, rows top to bottom.
     Image readPixels() const;
+    // The same into `image`, reusing its memory (for reading back every frame).
+    void readPixels(Image& image) const;
     // A screenshot: the screen shows no alpha, so the picture is saved opaque.
     bool savePng(const std::string& path, std::string& error) const;
 
