@@ -148,6 +148,56 @@ TEST_F(WindowTest, OpensAtTheLargestThreeByFourSizeThatFits) {
     EXPECT_GE(shot.height, 900);
 }
 
+double brightness(const eng::Image& image) {
+    double sum = 0;
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        sum += image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2];
+    }
+    return image.rgba.empty() ? 0 : sum / double(image.rgba.size() / 4 * 3);
+}
+
+// The title screen's share button opens the grown-up question over the game, which then gets
+// no taps; Escape (the script's back) cancels it: nothing is saved and the game hears nothing.
+TEST_F(WindowTest, SharingAsksAGrownUpFirstAndCancellingSavesNothing) {
+    writeScript("session.txt", "tap 398 177\n"
+                               "wait 3\n"
+                               "tap 55 970\n" // the title's settings button opens its panel
+                               "wait 1.5\n"
+                               "tap 340 970\n" // share
+                               "wait 2.5\n"
+                               "shot question.png\n"
+                               "tap 150 970\n" // music, under the question
+                               "dump question.json\n"
+                               "back\n"
+                               "frames 1\n"
+                               "shot cancelled.png\n"
+                               "tap 150 970\n"
+                               "dump cancelled.json\n");
+    ASSERT_EQ(window("1024x1400", {"--window", "768x1024", "--script", file("session.txt"), "--out",
+                                   file("out")}),
+              0)
+        << windowErrors();
+    const nlohmann::json asked = dump("question.json");
+    const nlohmann::json cancelled = dump("cancelled.json");
+    ASSERT_FALSE(asked.is_discarded() || cancelled.is_discarded());
+    const auto shares = std::count_if(asked["bridge"].begin(), asked["bridge"].end(),
+                                      [](const nlohmann::json& call) {
+                                          return call["method"] == "SaveImageAndroidJNI" &&
+                                                 call["args"] == nlohmann::json{"Image_Save.png"};
+                                      });
+    EXPECT_EQ(shares, 1);
+    EXPECT_EQ(asked["globals"]["musicBG"], 1) << "a tap went through the question";
+    EXPECT_EQ(cancelled["globals"]["musicBG"], 0) << "the game stayed deaf after the question";
+    for (const auto& line : cancelled["log"]) {
+        EXPECT_NE(line, "Sharing Done");
+    }
+    EXPECT_FALSE(fs::exists(file("pictures")));
+    EXPECT_LT(brightness(picture(out("question.png"))) + 20,
+              brightness(picture(out("cancelled.png"))))
+        << "the question is not drawn over the game";
+    EXPECT_NE(windowErrors().find("share asked for Image_Save.png"), std::string::npos);
+}
+
 TEST_F(WindowTest, WithoutADisplayItSaysSoInOneLineAndPointsToTheRunner) {
     const std::vector<std::string> args = {VANTRELLE_DESKTOP_BINARY};
     const int status = ChildProcess::run(args, environment(""), file("window.err").string());
