@@ -59,6 +59,19 @@ TEST_F(ActivityLayoutTest, EachActivityFitsTheTallScreenItsOwnWay) {
     EXPECT_FLOAT_EQ(dressup->doneButton()->position().y, 1024 + 50);
 }
 
+TEST_F(ActivityLayoutTest, OnAPhoneTheTallScreenLayoutStillWins) {
+    launch(720, 960);
+    ASSERT_TRUE(isIphone);
+    DressupView* dressup = open<DressupView>();
+    ASSERT_NE(dressup, nullptr);
+    EXPECT_FLOAT_EQ(dressup->scaleY(), 0.8f);
+    EXPECT_FLOAT_EQ(dressup->background()->scaleY(), 1.25f);
+    MakeUpView* makeup = open<MakeUpView>();
+    ASSERT_NE(makeup, nullptr);
+    EXPECT_FLOAT_EQ(makeup->character()->scaleX(), 1.14f);
+    EXPECT_FLOAT_EQ(makeup->character()->scaleY(), 0.88f);
+}
+
 // The character's sprites whose picture name starts with `prefix`, in drawing order.
 std::vector<eng::Sprite*> spritesNamed(const eng::Node& parent, const std::string& prefix) {
     std::vector<eng::Sprite*> found;
