@@ -200,6 +200,11 @@ std::uint64_t DesktopApp::frame() const {
 void DesktopApp::loop() {
     while (!quit_) {
         pollEvents();
+        // A dialog opened from inside a game handler takes the finger at the next frame, not
+        // in the middle of the handler's own dispatch.
+        if (dialog()) {
+            releaseFinger();
+        }
         // The runner's `back` has a frame of its own: nothing else reaches the game in the
         // frame of a back key, so the recording replays in the same frames.
         backThisFrame_ = false;
@@ -418,7 +423,6 @@ void DesktopApp::gameCallback(const std::string& scriptLine) {
 // --- dialogs ---
 
 void DesktopApp::openDialog(Dialog::Content content, Dialog::Closed closed) {
-    releaseFinger();
     dialogs_.push_back(std::make_unique<Dialog>(std::move(content), std::move(closed)));
     dialogsChanged();
 }
