@@ -104,8 +104,8 @@ class WindowTest : public ::testing::Test {
 } // namespace
 
 // The window's own read-back shows the splash, a click on its play button brings the title
-// screen, and the recording of that session replays in the headless runner to the same state
-// and the same picture.
+// screen, and the recording of that session (with the banner report it was asked for)
+// replays in the headless runner to the same state and the same picture.
 TEST_F(WindowTest, SplashClickTitleAndTheRecordingReplaysHeadless) {
     writeScript("session.txt", "frames 10\n"
                                "expect-screen SplashActivity\n"
@@ -115,8 +115,9 @@ TEST_F(WindowTest, SplashClickTitleAndTheRecordingReplaysHeadless) {
                                "expect-screen Main_Screen\n"
                                "shot title.png\n"
                                "dump title.json\n");
-    ASSERT_EQ(window("1024x1400", {"--window", "768x1024", "--script", file("session.txt"), "--out",
-                                   file("out"), "--record", file("recorded.txt")}),
+    ASSERT_EQ(window("1024x1400",
+                     {"--window", "768x1024", "--banner", "89", "--script", file("session.txt"),
+                      "--out", file("out"), "--record", file("recorded.txt")}),
               0)
         << windowErrors();
 
@@ -128,6 +129,7 @@ TEST_F(WindowTest, SplashClickTitleAndTheRecordingReplaysHeadless) {
     const nlohmann::json windowState = dump("title.json");
     ASSERT_FALSE(windowState.is_discarded());
     EXPECT_EQ(windowState["screen"], "Main_Screen");
+    EXPECT_FLOAT_EQ(windowState["settings"]["Scale_Ratio"].get<float>(), 0.91f);
 
     std::ofstream(file("recorded.txt"), std::ios::app) << "shot replay.png\ndump replay.json\n";
     ASSERT_EQ(sim({"--out", file("out"), file("recorded.txt")}), 0) << readAll(file("sim.err"));
@@ -188,6 +190,7 @@ TEST_F(WindowTest, SharingAsksAGrownUpFirstAndCancellingSavesNothing) {
     EXPECT_EQ(shares, 1);
     EXPECT_EQ(asked["globals"]["musicBG"], 1) << "a tap went through the question";
     EXPECT_EQ(cancelled["globals"]["musicBG"], 0) << "the game stayed deaf after the question";
+    EXPECT_EQ(cancelled["settings"]["Scale_Ratio"], 1.0) << "a banner was reported unasked";
     for (const auto& line : cancelled["log"]) {
         EXPECT_NE(line, "Sharing Done");
     }
