@@ -26,9 +26,9 @@ const char* RandomPraise::clipFor(std::uint32_t draw) {
     return kClips[draw % 10];
 }
 
-bool RandomPraise::give(eng::Node& marker, OtherEffects others) {
+void RandomPraise::give(eng::Node& marker, OtherEffects others) {
     if (marker.numberOfRunningActions() > 0) {
-        return false;
+        return;
     }
     marker.runAction(eng::act::delay(kGuardSeconds));
     eng::AudioEngine& audio = eng::AudioEngine::current();
@@ -39,5 +39,4 @@ bool RandomPraise::give(eng::Node& marker, OtherEffects others) {
             clipFor(static_cast<std::uint32_t>(eng::Random::instance().nonNegative31()))) {
         audio.playEffect(clip, false);
     }
-    return true;
 }

@@ -17,7 +17,7 @@ class RandomPraise {
     // The voice for a draw of the random source; null for the silent draw.
     static const char* clipFor(std::uint32_t draw);
 
-    // The guard is a delay action running on `marker`, so a praise is refused while the
-    // marker runs any action. Returns whether a praise (silent or not) was given.
-    static bool give(eng::Node& marker, OtherEffects others);
+    // The guard is a delay action running on `marker`, so no praise is given while the marker
+    // runs any action.
+    static void give(eng::Node& marker, OtherEffects others);
 };
