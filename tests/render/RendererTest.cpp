@@ -151,6 +151,26 @@ TEST_F(RendererTest, RunsOfOneTextureAndBlendAreOneDrawCall) {
     EXPECT_EQ(renderer_->stats().textureUploads, 0);
 }
 
+TEST_F(RendererTest, RunsLongerThanOneDrawCallTakesAreDrawnWhole) {
+    Ptr<Texture> dot = solid(2, 2, {255, 255, 255, 255});
+    Ptr<Node> root = Node::create();
+    const int count = Renderer::kMaxQuadsPerDraw + 100;
+    for (int i = 0; i < count; ++i) {
+        Ptr<Sprite> sprite = Sprite::create(dot);
+        // Each quad on its own spot, so one drawn from the wrong vertices shows.
+        sprite->setPosition(float(1 + (i % 380) * 2), float(1 + (i / 380) * 2));
+        root->addChild(sprite);
+    }
+    renderer_->resetStats();
+    const Image image = frame(*root);
+    EXPECT_EQ(renderer_->stats().drawCalls, 2);
+    EXPECT_EQ(renderer_->stats().quads, count);
+    const int last = count - 1;
+    constexpr Color4 kWhite{255, 255, 255, 255};
+    EXPECT_EQ(at(image, (last % 380) * 2, (last / 380) * 2), kWhite);
+    EXPECT_EQ(at(image, ((last + 1) % 380) * 2, (last / 380) * 2), kBlack);
+}
+
 TEST_F(RendererTest, PicturesComeBackAfterTheContextIsLost) {
     Ptr<Node> root = Node::create();
     Ptr<Sprite> sprite = Sprite::create(solid(20, 20, {10, 200, 30, 255}));
