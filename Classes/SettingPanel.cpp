@@ -192,6 +192,10 @@ void SettingPanel::leave(eng::MenuItemImage* button, int step) {
     if (auto* activity = dynamic_cast<ActivityScreen*>(parent())) {
         activity->KeybackDisable();
         activity->TouchDisable();
+        // The screen is on its way out: its home button must not start a second change.
+        if (eng::MenuItemImage* home = activity->homeButton()) {
+            home->setEnabled(false);
+        }
     }
     busy_ = true;
     if (eng::Node* activity = parent()) {

@@ -77,6 +77,18 @@ TEST_F(SettingPanelTest, LeadsFromTheSalonThroughSpaAndMakeupToDressup) {
     EXPECT_EQ(whichLevel, 4);
 }
 
+TEST_F(SettingPanelTest, TheHomeButtonCannotCrossTheNextButtonsWayOut) {
+    launch();
+    HairSalon* salon = open<HairSalon>();
+    ASSERT_NE(salon, nullptr);
+    wait(3.1);
+    tap(centreOf(*SettingHair->nextButton()));
+    tap(centreOf(*salon->homeButton()));
+    EXPECT_EQ(effectsPlayed("Other button.mp3"), 1);
+    EXPECT_GT(framesUntilShown("SpaView", 200), 0);
+    EXPECT_EQ(whichLevel, 2);
+}
+
 TEST_F(SettingPanelTest, ShowsOnlyTheNextButtonAndNoneOnTheDressupScreen) {
     launch();
     for (int level = 1; level <= 4; ++level) {
