@@ -73,17 +73,17 @@ eng::Ptr<eng::MenuItemImage> SettingPanel::makeButton(const std::string& image, 
 void SettingPanel::setSettingPanel(bool hasPrevious, bool hasNext, int layout) {
     layout_ = layout;
     const eng::Size win = eng::Director::instance().winSize();
-    const eng::Vec2 home{50, win.height - 55};
+    const eng::Vec2 spot{50, win.height - 55};
 
     eng::Ptr<eng::MenuItemImage> reference = makeButton("Setting_1_1.png", kReferenceTag);
-    reference->setPosition(home);
+    reference->setPosition(spot);
     reference->setScale(POSX(), POSX());
     reference_ = reference.get();
     std::vector<eng::Ptr<eng::MenuItemImage>> options;
     for (int i = 0; i < kOptionCount; ++i) {
         eng::Ptr<eng::MenuItemImage> option =
             makeButton("Setting_" + std::to_string(i + 2) + "_1.png", kFirstOptionTag + i);
-        option->setPosition(home);
+        option->setPosition(spot);
         option->setScale(0);
         options_[i] = option.get();
         options.push_back(option);
@@ -94,14 +94,14 @@ void SettingPanel::setSettingPanel(bool hasPrevious, bool hasNext, int layout) {
     if (hasPrevious) {
         previous = makeButton("Previous.png", kPreviousTag);
         previous->setScale(POSX(), POSX());
-        previous->setPosition(home.x, home.y - size.height - 10);
+        previous->setPosition(spot.x, spot.y - size.height - 10);
         previous_ = previous.get();
     }
     eng::Ptr<eng::MenuItemImage> next;
     if (hasNext) {
         next = makeButton("next.png", kNextTag);
         next->setScale(POSX(), POSX());
-        next->setPosition(home.x + size.width + 10, home.y);
+        next->setPosition(spot.x + size.width + 10, spot.y);
         next_ = next.get();
     }
 
