@@ -69,7 +69,11 @@ class WindowTest : public ::testing::Test {
     }
 
     std::map<std::string, std::string> environment(const std::string& display) const {
-        return {{"DISPLAY", display},
+        // Under AddressSanitizer the window's system libraries (SDL's D-Bus connection, the
+        // X and GL drivers) keep a few allocations until the process ends; the game's own code
+        // is leak-checked in process by the other suites. Memory errors still abort.
+        return {{"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"},
+                {"DISPLAY", display},
                 {"WAYLAND_DISPLAY", ""},
                 {"SDL_VIDEODRIVER", ""},
                 {"SDL_AUDIODRIVER", "dummy"},
