@@ -4,6 +4,7 @@
 #include "GameWindow.h"
 #include "ParentalGate.h"
 #include "PictureExport.h"
+#include "PlayerQuestions.h"
 #include "ScriptParser.h"
 #include "StateDump.h"
 #include "UserFolders.h"
@@ -512,23 +513,19 @@ void DesktopApp::sharePicture(const std::string& fileName) {
 }
 
 void DesktopApp::leaveRequested() {
-    Dialog::Content content;
-    content.title = "Leave Vantrelle?";
-    content.message = "The game closes.";
-    content.acceptLabel = "Leave";
-    content.cancelLabel = "Stay";
+    const Dialog::Content content = PlayerQuestions::leave();
     auto decided = [this](Dialog::Choice choice, const std::string&) {
         if (choice == Dialog::Choice::Accept) {
             quit_ = true;
         }
     };
     if (fontsReady_) {
-        openDialog(std::move(content), decided);
+        openDialog(content, decided);
         return;
     }
     const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Leave"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Stay"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, content.acceptLabel.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, content.cancelLabel.c_str()},
     };
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
                                  nullptr,

@@ -1,4 +1,7 @@
 #include "ChildProcess.h"
+#include "DialogView.h"
+#include "PlayerQuestions.h"
+#include "TextRasterizer.h"
 #include "XvfbDisplay.h"
 #include "io/FileUtils.h"
 #include "io/ImageCodec.h"
@@ -203,6 +206,59 @@ TEST_F(WindowTest, SharingAsksAGrownUpFirstAndCancellingSavesNothing) {
               brightness(picture(out("cancelled.png"))))
         << "the question is not drawn over the game";
     EXPECT_NE(windowErrors().find("share asked for Image_Save.png"), std::string::npos);
+}
+
+// Where the window draws the Leave button of its leave question on a 768 x 1024 window, in
+// the runner's window points.
+std::string leaveButtonPoint() {
+    TextRasterizer regular, bold;
+    std::string error;
+    EXPECT_TRUE(regular.open(VANTRELLE_FONT_REGULAR, error) &&
+                bold.open(VANTRELLE_FONT_BOLD, error))
+        << error;
+    DialogView view(regular, bold);
+    view.paint(Dialog(PlayerQuestions::leave(), {}), 768, 1024);
+    long sumX = 0, sumY = 0, count = 0;
+    for (int y = 0; y < 1024; y += 2) {
+        for (int x = 0; x < 768; x += 2) {
+            if (view.buttonAt(x, y) == Dialog::Choice::Accept) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+    }
+    EXPECT_GT(count, 0);
+    count = std::max(count, 1L);
+    return std::to_string(sumX / count) + " " + std::to_string(1024 - sumY / count);
+}
+
+// The splash screen's back key asks before leaving; the game gets no taps while it asks,
+// Escape stays, and Leave closes the window.
+TEST_F(WindowTest, TheBackKeyOnTheSplashAsksBeforeLeaving) {
+    writeScript("session.txt", "frames 5\n"
+                               "back\n"
+                               "tap 398 177\n" // the play button, under the question
+                               "frames 2\n"
+                               "expect-screen SplashActivity\n"
+                               "back\n" // Escape: stay
+                               "frames 2\n"
+                               "dump stayed.json\n"
+                               "back\n"
+                               "frames 2\n"
+                               "tap " +
+                                   leaveButtonPoint() +
+                                   "\n"
+                                   "frames 2\n"
+                                   "dump never.json\n");
+    ASSERT_EQ(window("1024x1400", {"--window", "768x1024", "--script", file("session.txt"), "--out",
+                                   file("out")}),
+              0)
+        << windowErrors();
+    const nlohmann::json stayed = dump("stayed.json");
+    ASSERT_FALSE(stayed.is_discarded());
+    EXPECT_EQ(stayed["screen"], "SplashActivity");
+    EXPECT_FALSE(fs::exists(out("never.json"))) << "Leave did not close the window";
 }
 
 TEST_F(WindowTest, WithoutADisplayItSaysSoInOneLineAndPointsToTheRunner) {
