@@ -162,14 +162,21 @@ void TextRasterizer::breakWord(const std::string& word, int pixelSize, int maxWi
         while (fit < rest.size() && measure(rest.substr(0, fit + 1), pixelSize) <= maxWidth) {
             ++fit;
         }
-        // Keep multi-byte characters whole.
-        while (fit < rest.size() && (static_cast<unsigned char>(rest[fit]) & 0xC0) == 0x80) {
+        // Keep multi-byte characters whole, and take at least one.
+        auto continues = [&rest](std::size_t i) {
+            return i < rest.size() && (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80;
+        };
+        while (fit > 0 && continues(fit)) {
             --fit;
+        }
+        if (fit == 0) {
+            for (fit = 1; continues(fit); ++fit) {
+            }
         }
         const std::size_t slash = rest.rfind('/', fit - 1);
         const std::size_t cut = slash != std::string::npos && slash > 0 ? slash + 1 : fit;
-        lines.push_back(rest.substr(0, std::max<std::size_t>(cut, 1)));
-        rest = rest.substr(std::max<std::size_t>(cut, 1));
+        lines.push_back(rest.substr(0, cut));
+        rest = rest.substr(cut);
     }
     lines.push_back(rest);
 }
