@@ -35,7 +35,8 @@ PlistValue asPlist(const SettingsStore::Value& value) {
 std::string asidePath(const std::string& path) {
     std::string candidate = path + ".corrupt";
     std::error_code ec;
-    for (int n = 1; fs::exists(candidate, ec) || ec; ++n) {
+    // A name that cannot even be examined ends the search: the rename then fails and says why.
+    for (int n = 1; fs::exists(candidate, ec); ++n) {
         candidate = path + ".corrupt." + std::to_string(n);
     }
     return candidate;

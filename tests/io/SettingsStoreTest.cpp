@@ -131,6 +131,16 @@ TEST_F(SettingsStoreTest, InterruptedWriteLeavesTheOldStoreReadable) {
     EXPECT_EQ(again.getInt("sound_UI"), 0);
 }
 
+TEST_F(SettingsStoreTest, AStorePathThatCannotBeExaminedIsReportedNotRetriedForever) {
+    // Too long a name for the file system: every look at it fails with an error.
+    const std::string unusable = dir.file(std::string(300, 's') + ".plist");
+    SettingsStore store;
+    EXPECT_FALSE(store.open(unusable));
+    EXPECT_TRUE(log.anyContains("settings store unreadable (" + unusable));
+    store.setInt("x", 1);
+    EXPECT_FALSE(store.flush());
+}
+
 TEST_F(SettingsStoreTest, FlushFailuresAreReported) {
     SettingsStore unopened;
     unopened.setInt("x", 1);
