@@ -136,8 +136,9 @@ bool DesktopApp::openWindow(std::string& error) {
 bool DesktopApp::startGame(std::string& error) {
     renderer_ = std::make_unique<eng::Renderer>();
     eng::Renderer::setActive(renderer_.get());
-    audio_.setFrameSource([] { return eng::Director::instance().frameCount(); });
-    audio_.open();
+    audio_ = std::make_unique<AudibleRecordingAudio>();
+    audio_->setFrameSource([] { return eng::Director::instance().frameCount(); });
+    audio_->open();
     eng::Random::instance().seed(options_.seed);
 
     const std::string data = UserFolders::dataFolder();
@@ -156,7 +157,7 @@ bool DesktopApp::startGame(std::string& error) {
     setup.searchPaths = options_.assetFolders;
     setup.searchPaths.push_back(resources_.packFolder);
     setup.javaHost = &javaHost_;
-    setup.audio = &audio_;
+    setup.audio = audio_.get();
     setup.echoLog = true;
 
     if (!options_.recordFile.empty()) {
@@ -172,8 +173,8 @@ bool DesktopApp::startGame(std::string& error) {
 
     GameRuntime::start(setup);
     if (options_.banner) {
-        GameRuntime::bannerRoomReported(*options_.banner);
         gameCallback("banner " + *options_.banner);
+        GameRuntime::bannerRoomReported(*options_.banner);
     }
     nextFrameTicks_ = SDL_GetPerformanceCounter();
     return true;
@@ -184,6 +185,7 @@ void DesktopApp::finish() {
         recorder_.finish(frame());
         GameRuntime::stop();
     }
+    audio_.reset();
     overlay_ = nullptr;
     renderer_.reset();
     eng::Renderer::setActive(nullptr);

@@ -101,7 +101,7 @@ class DesktopApp : private DesktopJavaHost::Player, private ScriptDriver::Target
     bool sdlStarted_ = false;
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<eng::Renderer> renderer_;
-    AudibleRecordingAudio audio_;
+    std::unique_ptr<AudibleRecordingAudio> audio_; // closed before SDL is
     DesktopJavaHost javaHost_;
     SessionRecorder recorder_;
     std::optional<ScriptDriver> script_;
