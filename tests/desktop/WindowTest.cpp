@@ -261,6 +261,30 @@ TEST_F(WindowTest, TheBackKeyOnTheSplashAsksBeforeLeaving) {
     EXPECT_FALSE(fs::exists(out("never.json"))) << "Leave did not close the window";
 }
 
+// A picture in an --assets folder is drawn instead of the generated one.
+TEST_F(WindowTest, AnAssetsFolderComesBeforeTheGeneratedPack) {
+    fs::create_directories(file("art"));
+    eng::Image red{64, 64, {}};
+    for (int i = 0; i < 64 * 64; ++i) {
+        red.rgba.insert(red.rgba.end(), {255, 0, 0, 255});
+    }
+    std::string error;
+    ASSERT_TRUE(
+        eng::ImageCodec::writePng(red, file("art/splash_kelvaro_portarit.png").string(), error))
+        << error;
+    writeScript("session.txt", "frames 2\nshot splash.png\n");
+    ASSERT_EQ(window("1024x1400", {"--window", "768x1024", "--assets", file("art"), "--script",
+                                   file("session.txt"), "--out", file("out")}),
+              0)
+        << windowErrors();
+    const eng::Image shot = picture(out("splash.png"));
+    ASSERT_EQ(shot.width, 768);
+    const std::uint8_t* centre = &shot.rgba[(512 * 768 + 384) * 4];
+    EXPECT_EQ(int(centre[0]), 255);
+    EXPECT_EQ(int(centre[1]), 0);
+    EXPECT_EQ(int(centre[2]), 0);
+}
+
 TEST_F(WindowTest, WithoutADisplayItSaysSoInOneLineAndPointsToTheRunner) {
     const std::vector<std::string> args = {VANTRELLE_DESKTOP_BINARY};
     const int status = ChildProcess::run(args, environment(""), file("window.err").string());
