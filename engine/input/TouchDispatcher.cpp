@@ -73,6 +73,14 @@ void TouchDispatcher::moved(Scene* scene, int id, Vec2 location, Vec2 viewLocati
 }
 
 void TouchDispatcher::ended(Scene* scene, int id, Vec2 location, Vec2 viewLocation) {
+    finish(scene, Phase::Ended, id, location, viewLocation);
+}
+
+void TouchDispatcher::cancelled(Scene* scene, int id, Vec2 location, Vec2 viewLocation) {
+    finish(scene, Phase::Cancelled, id, location, viewLocation);
+}
+
+void TouchDispatcher::finish(Scene* scene, Phase phase, int id, Vec2 location, Vec2 viewLocation) {
     if (!active_ || active_->id() != id) {
         return;
     }
@@ -82,31 +90,15 @@ void TouchDispatcher::ended(Scene* scene, int id, Vec2 location, Vec2 viewLocati
     active_.reset();
     Ptr<Menu> owner = std::move(owner_);
     owner_ = nullptr;
-    if (owner) {
-        if (owner->isRunning()) {
+    if (!owner) {
+        deliver(scene, phase, touch);
+    } else if (owner->isRunning()) {
+        if (phase == Phase::Ended) {
             owner->touchEnded(touch);
-        }
-        return;
-    }
-    deliver(scene, Phase::Ended, touch);
-}
-
-void TouchDispatcher::cancelled(Scene* scene, int id, Vec2 location, Vec2 viewLocation) {
-    if (!active_ || active_->id() != id) {
-        return;
-    }
-    active_->moveTo(location, viewLocation);
-    const Touch touch = *active_;
-    active_.reset();
-    Ptr<Menu> owner = std::move(owner_);
-    owner_ = nullptr;
-    if (owner) {
-        if (owner->isRunning()) {
+        } else {
             owner->touchCancelled(touch);
         }
-        return;
     }
-    deliver(scene, Phase::Cancelled, touch);
 }
 
 void TouchDispatcher::deliver(Scene* scene, Phase phase, const Touch& touch) {

@@ -43,6 +43,8 @@ class TouchDispatcher {
   private:
     enum class Phase { Began, Moved, Ended, Cancelled };
 
+    // The finger goes up (ended or cancelled): to its menu, or to the layers.
+    void finish(Scene* scene, Phase phase, int id, Vec2 location, Vec2 viewLocation);
     void deliver(Scene* scene, Phase phase, const Touch& touch);
     static std::vector<Ptr<Node>> frontToBack(Scene* scene);
 

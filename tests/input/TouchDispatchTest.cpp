@@ -116,6 +116,18 @@ TEST_F(TouchDispatchTest, MenuOwnsTouchesThatBeginOnItsButtons) {
     up({100, 100});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(journal, (std::vector<std::string>{"layer began", "layer ended"}));
+
+    // A cancelled touch lets the button go without firing it, and reaches no layer.
+    journal.clear();
+    down({100, 100});
+    director().touchCancelled(0, 0, 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_TRUE(journal.empty());
+    // The finger is up: the next touch is a new one, and its cancel goes to the layers.
+    down({500, 500});
+    director().touchCancelled(0, 0, 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"layer began", "layer cancelled"}));
 }
 
 TEST_F(TouchDispatchTest, AnInactiveMenuOrButtonLeavesTheTouchToTheLayers) {
