@@ -1,25 +1,16 @@
 #include "render/FrameBuffer.h"
 
+#include "render/GlTexture.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace eng {
 
 namespace {
 
 // GL keeps rows bottom to top; pictures are held top to bottom.
-std::vector<std::uint8_t> flipRows(const std::vector<std::uint8_t>& rgba, int width, int height) {
-    std::vector<std::uint8_t> out(rgba.size());
-    const std::size_t row = std::size_t(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(out.data() + std::size_t(height - 1 - y) * row,
-                    rgba.data() + std::size_t(y) * row, row);
-    }
-    return out;
-}
-
 void flipRowsInPlace(std::vector<std::uint8_t>& rgba, int width, int height) {
     const std::size_t row = std::size_t(width) * 4;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
@@ -49,18 +40,10 @@ bool FrameBuffer::create(const std::vector<std::uint8_t>& rgbaTopDown, std::stri
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
 
     const std::size_t bytes = std::size_t(width_) * std::size_t(height_) * 4;
-    const std::vector<std::uint8_t> initial = rgbaTopDown.size() == bytes
-                                                  ? flipRows(rgbaTopDown, width_, height_)
-                                                  : std::vector<std::uint8_t>(bytes, 0);
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 initial.data());
+    std::vector<std::uint8_t> initial =
+        rgbaTopDown.size() == bytes ? rgbaTopDown : std::vector<std::uint8_t>(bytes, 0);
+    flipRowsInPlace(initial, width_, height_);
+    texture_ = GlTexture::create(width_, height_, initial.data());
 
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

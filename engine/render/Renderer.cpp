@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "render/FrameBuffer.h"
 #include "render/GlResource.h"
+#include "render/GlTexture.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "time/Director.h"
@@ -248,17 +249,8 @@ unsigned Renderer::textureHandle(Texture* texture) {
         premultiplied[i + 2] = premultiply(pixels[i + 2], a);
         premultiplied[i + 3] = a;
     }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Row 0 of the picture (its top) is texture row 0, so v = 0 is the top edge.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 premultiplied.data());
+    const GLuint name = GlTexture::create(w, h, premultiplied.data());
     texture->setGlHandle(name);
     uploaded_.emplace_back(texture);
     ++stats_.textureUploads;
