@@ -6,7 +6,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cd "$root"
-cmake --preset release >/dev/null
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display here (neither \$DISPLAY nor \$WAYLAND_DISPLAY is set): taking screenshots" \
          "with vantrelle-sim instead."
@@ -14,5 +13,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "The screenshots are in $root/docs/."
     exit 0
 fi
+cmake --preset release >/dev/null
 cmake --build --preset release --target vantrelle
 exec "$root/build/release/host/desktop/vantrelle" "$@"
