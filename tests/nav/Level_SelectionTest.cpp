@@ -69,7 +69,15 @@ TEST_F(Level_SelectionTest, HomeButtonOnceThenBackToTheTitle) {
     tapNode("home.png");
     EXPECT_EQ(effectsPlayed("Other button.mp3"), 2); // the splash's and the home button's
 
-    ASSERT_GT(framesUntilScreen("Main_Screen", 120), 0);
+    // 1.0 s of its bounce, then a round fade of 1.0 s.
+    int framesToFade = 4;
+    while (dump()["transition"].is_null() && framesToFade < 120) {
+        GameRuntime::frame();
+        ++framesToFade;
+    }
+    EXPECT_NEAR(framesToFade, 60, 2);
+    EXPECT_NEAR(roundFadeFrames("Main_Screen", 1.0f), 60, 2);
+    EXPECT_EQ(screen(), "Main_Screen");
     EXPECT_EQ(logged("Level 2"), 1);
     EXPECT_EQ(bridgeCalls("hideMore"), 4); // splash, title play, title leaving, here
 }
