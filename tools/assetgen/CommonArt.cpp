@@ -1,6 +1,7 @@
 #include "CommonArt.h"
 
 #include "ArtKit.h"
+#include "Layout.h"
 #include "Palette.h"
 
 #include <cmath>
@@ -62,8 +63,10 @@ void CommonArt::add(Manifest& m) {
     m.picture("Setting_1_1.png", 80, 80,
               "settings button; its width places the next button at x 60 + 80",
               [](Canvas& c, LabelFont& f) {
-                  c.fillOutlined(ArtKit::star(40, 40, 38, 26).subtract(Shape::circle(40, 40, 12)),
-                                 silver, outlineOf(silver), 3);
+                  // A full disc: on the title screen the option buttons wait stacked under it.
+                  ArtKit::roundButton(c, f, lilac, "");
+                  c.fillOutlined(ArtKit::star(40, 46, 27, 18).subtract(Shape::circle(40, 46, 8)),
+                                 white, outlineOf(lilac), 2);
                   ArtKit::tag(c, f, "SET", 12);
               });
     m.picture("Setting_2_1.png", 80, 80, "home button", [](Canvas& c, LabelFont& f) {
@@ -88,7 +91,7 @@ void CommonArt::add(Manifest& m) {
     m.picture("Previous.png", 80, 80, "settings-panel previous button",
               [](Canvas& c, LabelFont& f) { ArtKit::arrowButton(c, f, lilac, Dir::Left, "BACK"); });
 
-    m.picture("LS_Background.png", 768, 1024, "level selection background",
+    m.picture("LS_Background.png", 768, layout::tallBackgroundHeight, "level selection background",
               [](Canvas& c, LabelFont&) {
                   ArtKit::backdrop(c, mint.lighter(0.3f), sky.lighter(0.4f), 3);
                   c.fill(Shape::rect(384, 100, 768, 200),

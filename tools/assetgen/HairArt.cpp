@@ -86,13 +86,21 @@ void face(Canvas& c, Mood) {
 } // namespace
 
 void HairArt::add(Manifest& m) {
-    m.picture("HV_Background.png", 768, 1024, "hair salon background", [](Canvas& c, LabelFont&) {
-        ArtKit::backdrop(c, peach.lighter(0.3f), lemon.lighter(0.5f), 21);
-        for (int i = 0; i < 3; ++i) {
-            c.fillOutlined(Shape::roundRect(128 + i * 256.0f, 930, 180, 120, 20), sky.lighter(0.5f),
-                           outlineOf(silver), 3);
-        }
-    });
+    m.picture("HV_Background.png", 768, layout::tallBackgroundHeight, "hair salon background",
+              [](Canvas& c, LabelFont&) {
+                  ArtKit::backdrop(c, peach.lighter(0.3f), lemon.lighter(0.5f), 21);
+                  // Three salon mirrors along the top, each with a glint.
+                  const float y = static_cast<float>(c.height()) - 110;
+                  for (int i = 0; i < 3; ++i) {
+                      const float x = 128 + i * 256.0f;
+                      c.fillOutlined(Shape::roundRect(x, y, 180, 120, 20), sky.lighter(0.5f),
+                                     outlineOf(silver), 3);
+                      c.fill(Shape::stroke({{x - 50, y - 30}, {x - 10, y + 40}}, 8),
+                             white.withAlpha(0.6f));
+                      c.fill(Shape::stroke({{x - 20, y - 40}, {x + 10, y + 10}}, 4),
+                             white.withAlpha(0.5f));
+                  }
+              });
     m.picture("HV_Tool_Panel.png", 768, 170, "tool shelf",
               [](Canvas& c, LabelFont&) { ArtKit::panel(c, pink); });
     m.picture("HV_Character_Body.png", 620, 900, "head and salon cape; eye openings transparent",

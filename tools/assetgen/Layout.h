@@ -22,6 +22,10 @@ struct Face {
     float mouthW;
 };
 
+// Height of the backgrounds that the tall-screen layout squeezes to 0.8 and stretches back by
+// 1.25 (level selection, hair salon, spa): 1024 would leave a band of 4 to 6 points uncovered.
+inline constexpr int tallBackgroundHeight = 1040;
+
 // --- spa and hair salon (same head, the two screens share the layout) ---
 inline constexpr Face salonFace{{386, 580}, 186, 234, 95, 622, 92, 48, 21, 682, 528, 445, 100};
 inline constexpr Point salonBody{386, 470}; // "CharacterBody" / "Character_Body"

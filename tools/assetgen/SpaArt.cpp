@@ -146,12 +146,15 @@ void menuButton(Manifest& m, const std::string& name, Color color, const std::st
 } // namespace
 
 void SpaArt::add(Manifest& m) {
-    m.picture("SV_Background.png", 768, 1024, "spa background", [](Canvas& c, LabelFont&) {
-        ArtKit::backdrop(c, aqua.lighter(0.2f), mint.lighter(0.5f), 11);
-        for (int i = 0; i < 8; ++i) {
-            c.fill(Shape::roundRect(48 + i * 96.0f, 980, 60, 30, 10), white.withAlpha(0.35f));
-        }
-    });
+    m.picture("SV_Background.png", 768, layout::tallBackgroundHeight, "spa background",
+              [](Canvas& c, LabelFont&) {
+                  ArtKit::backdrop(c, aqua.lighter(0.2f), mint.lighter(0.5f), 11);
+                  const float y = static_cast<float>(c.height()) - 60;
+                  for (int i = 0; i < 8; ++i) {
+                      c.fill(Shape::roundRect(48 + i * 96.0f, y, 60, 30, 10),
+                             white.withAlpha(0.35f));
+                  }
+              });
     m.picture(
         "Character_Body.png", 620, 900, "spa face and bathrobe; the eye openings are transparent",
         [](Canvas& c, LabelFont&) {
