@@ -17,19 +17,8 @@ namespace eng {
 namespace {
 
 ParticleConfig readConfig(const std::string& fileName) {
-    PlistResult file = readPlistFile(fileName);
-    if (!file.ok()) {
-        // The reader has already logged a missing file by name.
-        if (file.error.rfind("missing file: ", 0) != 0) {
-            log("%s", file.error.c_str());
-        }
-        return {};
-    }
-    if (file.value.kind() != PlistValue::Kind::Dict) {
-        log("%s: particle file root is not a dictionary", fileName.c_str());
-        return {};
-    }
-    return ParticleConfig::fromDict(file.value);
+    // Any fault is logged by the reader and leaves an empty dict: a system with no particles.
+    return ParticleConfig::fromDict(PlistValue::dict(readPlistDict(fileName)));
 }
 
 // Pictures named in a particle file sit beside it.

@@ -145,13 +145,24 @@ TEST_F(ParticleSystemTest, BadFilesGiveEmptySafeSystems) {
         return l.rfind("broken_embedded.plist: broken_dot.png", 0) == 0;
     }));
 
-    for (Ptr<ParticleSystem> s : {missing, huge, broken}) {
+    // A file that is no particle file at all: its fault is named, the system is empty.
+    FileUtils::instance().setSearchPaths({VANTRELLE_TEST_DATA "/anim", VANTRELLE_TEST_DATA "/io"});
+    Ptr<ParticleSystem> malformed = ParticleSystem::create("malformed.plist");
+    Ptr<ParticleSystem> notADict = ParticleSystem::create("root_array.plist");
+    EXPECT_EQ(logged("root_array.plist: the root value is not a dict"), 1u);
+    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const std::string& l) {
+        return l.rfind("malformed.plist: malformed XML", 0) == 0;
+    }));
+    EXPECT_EQ(malformed->emitter().config().maxParticles, 0);
+    EXPECT_EQ(notADict->emitter().config().maxParticles, 0);
+
+    for (Ptr<ParticleSystem> s : {missing, huge, broken, malformed, notADict}) {
         scene->addChild(s);
     }
     frames(30);
     EXPECT_EQ(missing->particleCount(), 0u);
     EXPECT_GT(huge->particleCount(), 0u); // it still runs, it only draws nothing
-    for (Ptr<ParticleSystem> s : {missing, huge, broken}) {
+    for (Ptr<ParticleSystem> s : {missing, huge, broken, malformed, notADict}) {
         EXPECT_TRUE(drawn(*s).empty());
     }
 }
