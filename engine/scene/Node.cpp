@@ -12,9 +12,8 @@ namespace eng {
 
 namespace {
 
-// Shared by all nodes so that insertion order and transform versions are global sequences.
+// Shared by all nodes so that insertion order is one global sequence.
 std::uint64_t nextOrderOfArrival = 0;
-std::uint64_t nextTransformVersion = 0;
 
 std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>(unsigned(a) * unsigned(b) / 255u);
@@ -54,7 +53,7 @@ Ptr<Node> Node::create() {
     return Ptr<Node>(new Node());
 }
 
-Node::Node() : transformVersion_(++nextTransformVersion) {}
+Node::Node() = default;
 
 Node::~Node() {
     for (auto& child : children_) {
@@ -70,33 +69,27 @@ Node::~Node() {
 
 void Node::setPosition(Vec2 p) {
     position_ = p;
-    markTransformDirty();
 }
 
 void Node::setAnchorPoint(Vec2 a) {
     anchor_ = a;
-    markTransformDirty();
 }
 
 void Node::setContentSize(Size s) {
     contentSize_ = s;
-    markTransformDirty();
 }
 
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
-    markTransformDirty();
 }
 
 void Node::setRotation(float degreesClockwise) {
     rotation_ = degreesClockwise;
-    markTransformDirty();
 }
 
 void Node::setAnchorPlacesPosition(bool on) {
     anchorPlacesPosition_ = on;
-    markTransformDirty();
 }
 
 bool Node::isVisibleInTree() const {
@@ -155,7 +148,6 @@ void Node::addChild(Node* child, int z, int tag) {
         child->tag_ = tag;
     }
     child->orderOfArrival_ = ++nextOrderOfArrival;
-    child->markTransformDirty();
     childrenSorted_ = false;
     if (running_ && !child->running_) {
         child->onEnter();
@@ -171,7 +163,6 @@ Ptr<Node> Node::detachChild(Node* child) {
     Ptr<Node> kept = *it;
     children_.erase(it);
     kept->parent_ = nullptr;
-    kept->markTransformDirty();
     return kept;
 }
 
@@ -378,17 +369,5 @@ void Node::unscheduleUpdate() {
 void Node::update(float) {}
 
 void Node::draw(RenderQueue&, const Affine&, std::uint8_t, Color3) const {}
-
-std::uint64_t Node::transformVersion() const {
-    std::uint64_t v = transformVersion_;
-    for (const Node* p = parent_; p; p = p->parent_) {
-        v = std::max(v, p->transformVersion_);
-    }
-    return v;
-}
-
-void Node::markTransformDirty() {
-    transformVersion_ = ++nextTransformVersion;
-}
 
 } // namespace eng

@@ -153,8 +153,6 @@ class Node : public Ref {
     // full transform, `opacity` and `color` the displayed values.
     virtual void draw(RenderQueue& queue, const Affine& toWorld, std::uint8_t opacity,
                       Color3 color) const;
-    // Changes whenever this node or an ancestor moves; lets renderers cache transforms.
-    std::uint64_t transformVersion() const;
 
   protected:
     Node();
@@ -164,7 +162,6 @@ class Node : public Ref {
 
   private:
     void sortChildrenIfNeeded() const;
-    void markTransformDirty();
 
     Vec2 position_;
     Vec2 anchor_;
@@ -184,7 +181,6 @@ class Node : public Ref {
     Node* parent_ = nullptr;
     mutable std::vector<Ptr<Node>> children_;
     mutable bool childrenSorted_ = true;
-    std::uint64_t transformVersion_ = 0;
 };
 
 } // namespace eng

@@ -104,15 +104,5 @@ TEST_F(NodeSpaceTest, ViewPointsStretchToTheDesignInBothDirections) {
     }
 }
 
-TEST_F(NodeSpaceTest, TransformVersionChangesWhenAnAncestorMoves) {
-    Ptr<Node> parent = Node::create();
-    Ptr<Node> child = Node::create();
-    parent->addChild(child);
-    const auto before = child->transformVersion();
-    EXPECT_EQ(child->transformVersion(), before);
-    parent->setPosition(5, 5);
-    EXPECT_NE(child->transformVersion(), before);
-}
-
 } // namespace
 } // namespace eng::test
