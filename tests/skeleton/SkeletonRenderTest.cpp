@@ -43,6 +43,41 @@ TEST_F(SkeletonRenderTest, EachRegionShowsItsPartOfThePage) {
     EXPECT_TRUE(near(at(image, 200 + 40, 200 + 320), {0, 0, 255, 255}));
 }
 
+// A bone walking right over a second while its slot shuts its eye (blue becomes yellow) half
+// way: what the named animation does shows in the pixels.
+TEST_F(SkeletonRenderTest, TheNamedAnimationMovesAndSwapsWhatIsDrawn) {
+    AtlasResult atlas = Atlas::load("rig.atlas");
+    ASSERT_TRUE(atlas.ok());
+    SkeletonDataResult data = SkeletonJson::parse(
+        R"({"bones": [{"name": "root"}], "slots": [{"name": "eyes", "bone": "root",
+            "attachment": "eye"}],
+            "skins": {"default": {"eyes": {"eye": {}, "eye_closed": {}}}},
+            "animations": {"Walk": {
+              "bones": {"root": {"translate": [{"time": 0, "x": 0, "y": 0},
+                                               {"time": 1, "x": 50, "y": 0}]}},
+              "slots": {"eyes": {"attachment": [{"time": 0.5, "name": "eye_closed"}]}}}}})",
+        "walk.json", atlas.atlas, 4);
+    ASSERT_TRUE(data.ok()) << data.error;
+    Ptr<Node> root = Node::create();
+    Ptr<SkeletonNode> node = SkeletonNode::create("walk.json", data.data);
+    node->setPosition(200, 500); // a 128 x 128 picture centred on the bone
+    root->addChild(node);
+    ASSERT_TRUE(node->setAnimation("Walk", false));
+
+    constexpr Color4 kBlue{0, 0, 255, 255}, kYellow{255, 255, 0, 255}, kNone{0, 0, 0, 255};
+    Image image = frame(*root);
+    EXPECT_TRUE(near(at(image, 200, 500), kBlue));
+    EXPECT_TRUE(near(at(image, 350, 500), kNone));
+
+    for (int i = 0; i < 45; ++i) {
+        node->update(1.0f / 60.0f);
+    }
+    // 0.75 s: three quarters of 4 * 50 to the right, the eye shut.
+    image = frame(*root);
+    EXPECT_TRUE(near(at(image, 350, 500), kYellow));
+    EXPECT_TRUE(near(at(image, 200, 500), kNone));
+}
+
 // turn.png holds a 2 x 4 picture turned a quarter clockwise: red top-left, green top-right,
 // blue bottom-left, yellow bottom-right when upright.
 TEST_F(SkeletonRenderTest, ATurnedRegionIsDrawnUpright) {
