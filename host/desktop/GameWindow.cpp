@@ -68,10 +68,6 @@ GameWindow::~GameWindow() {
     }
 }
 
-std::uint32_t GameWindow::id() const {
-    return SDL_GetWindowID(window_);
-}
-
 bool GameWindow::refreshSize() {
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
     int w = 0, h = 0;

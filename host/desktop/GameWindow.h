@@ -27,7 +27,6 @@ class GameWindow {
     // The largest size of the design's 3:4 shape inside `width` x `height`.
     static void fitDesign(int width, int height, int& outWidth, int& outHeight);
 
-    std::uint32_t id() const;
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
     // Reads the sizes again after the window changed; true when the drawable size changed.
