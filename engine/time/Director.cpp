@@ -46,14 +46,6 @@ void Director::reset() {
     totalTime_ = 0;
 }
 
-// Order within a frame:
-//   1. tasks posted from other threads,
-//   2. the pending scene hand-over,
-//   3. timers,
-//   4. per-frame updates,
-//   5. actions.
-// Steps 3 to 5 stand still while paused. The frame counter and the game time advance at the
-// end of every tick, paused or not, so during tick n the counter reads n (from 0).
 void Director::tick(float dt) {
     if (!(dt >= 0)) {
         dt = 0;
@@ -245,27 +237,26 @@ Vec2 Director::engineToView(Vec2 engine) const {
 }
 
 void Director::touchBegan(int id, float x, float y) {
-    const Vec2 view{x, y};
-    Ptr<Scene> scene(inputScene());
-    touches_.began(scene.get(), id, viewToEngine(view), view);
+    dispatchTouch(&TouchDispatcher::began, id, x, y);
 }
 
 void Director::touchMoved(int id, float x, float y) {
-    const Vec2 view{x, y};
-    Ptr<Scene> scene(inputScene());
-    touches_.moved(scene.get(), id, viewToEngine(view), view);
+    dispatchTouch(&TouchDispatcher::moved, id, x, y);
 }
 
 void Director::touchEnded(int id, float x, float y) {
-    const Vec2 view{x, y};
-    Ptr<Scene> scene(inputScene());
-    touches_.ended(scene.get(), id, viewToEngine(view), view);
+    dispatchTouch(&TouchDispatcher::ended, id, x, y);
 }
 
 void Director::touchCancelled(int id, float x, float y) {
+    dispatchTouch(&TouchDispatcher::cancelled, id, x, y);
+}
+
+void Director::dispatchTouch(TouchPhase phase, int id, float x, float y) {
     const Vec2 view{x, y};
+    // Held for the call: a handler may replace the scene.
     Ptr<Scene> scene(inputScene());
-    touches_.cancelled(scene.get(), id, viewToEngine(view), view);
+    (touches_.*phase)(scene.get(), id, viewToEngine(view), view);
 }
 
 void Director::backKey() {

@@ -34,7 +34,15 @@ class Director {
     // posted tasks, the hook, the clock, pause, sizes and flags.
     void reset();
 
-    // One frame of dt seconds.
+    // One frame of dt seconds, in this order:
+    //   1. tasks posted from other threads,
+    //   2. the pending scene hand-over,
+    //   3. timers,
+    //   4. per-frame updates,
+    //   5. actions.
+    // Steps 3 to 5 stand still while paused. The frame counter and the game time advance at
+    // the end of every tick, paused or not, so during tick n the counter reads n (from 0).
+    // A negative or NaN dt counts as 0.
     void tick(float dt);
 
     void runWithScene(Ptr<Scene> scene);
@@ -102,7 +110,10 @@ class Director {
         TransitionScene* from = nullptr;
     };
 
+    using TouchPhase = void (TouchDispatcher::*)(Scene*, int, Vec2, Vec2);
+
     Director();
+    void dispatchTouch(TouchPhase phase, int id, float x, float y);
     void runPostedTasks();
     void handOver();
     void enter(const Ptr<Scene>& incoming, const Ptr<Scene>& outgoing, Change kind,
