@@ -118,6 +118,9 @@ bool DesktopApp::openWindow(std::string& error) {
         return false;
     }
     SDL_StopTextInput();
+    // Dropped files carry memory the event queue would hand over; the game takes none.
+    SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
+    SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
     // A script sets its own pace; the player gets the display's refresh when it is 60 Hz.
     waitForRefresh_ = !script_ && window_->refreshRate() == kFrameRate && window_->waitForRefresh();
     if (script_) {
