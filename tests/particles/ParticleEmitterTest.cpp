@@ -168,6 +168,35 @@ TEST(ParticleEmitter, GravityModeMovesColoursAndShrinksOverTheLife) {
     EXPECT_NEAR(p.color.a, 0.5f, 1e-4f);
 }
 
+TEST(ParticleEmitter, RadialAndTangentialAccelerationsActAlongAndAcrossTheWayOut) {
+    // One particle shot along +x for half a second, with the given accelerations.
+    auto positionAfter = [](float radial, float tangential) {
+        ParticleConfig c;
+        c.maxParticles = 100;
+        c.life = 1;
+        c.speed = 100;
+        c.radialAcceleration = radial;
+        c.tangentialAcceleration = tangential;
+        ParticleEmitter emitter(c);
+        emitter.update(0.02f, {});
+        emitter.stop();
+        for (int i = 0; i < 24; ++i) {
+            emitter.update(0.02f, {});
+        }
+        return emitter.particles().at(0).position;
+    };
+    // Born at the origin, it has no outward direction in its first step; 24 steps follow
+    // with 200 * 0.02 more (or less) speed each.
+    const Vec2 pushed = positionAfter(200, 0);
+    EXPECT_NEAR(pushed.x, 0.02f * (25 * 100 + 4 * 300), 1e-3f);
+    EXPECT_NEAR(pushed.y, 0, 1e-4f);
+    EXPECT_NEAR(positionAfter(-200, 0).x, 0.02f * (25 * 100 - 4 * 300), 1e-3f);
+    // Across the way out, a quarter turn anticlockwise: it bends upwards.
+    const Vec2 turned = positionAfter(0, 200);
+    EXPECT_GT(turned.y, 15);
+    EXPECT_LT(turned.x, 50);
+}
+
 TEST(ParticleEmitter, RadialModeCirclesInwards) {
     ParticleConfig c;
     c.mode = ParticleConfig::Mode::Radial;
