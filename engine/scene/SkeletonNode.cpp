@@ -56,7 +56,7 @@ void SkeletonNode::update(float dt) {
     if (!animation_ || !(dt > 0) || !std::isfinite(dt)) {
         return;
     }
-    time_ += dt * timeScale_;
+    time_ += dt;
     if (loop_ && animation_->duration > 0) {
         // Kept within one cycle so a long run loses no float precision.
         time_ = std::fmod(time_, animation_->duration);

@@ -28,8 +28,6 @@ class SkeletonNode : public Node {
     // Empty when none plays.
     const std::string& animationName() const { return animationName_; }
     float animationTime() const { return time_; }
-    void setTimeScale(float scale) { timeScale_ = scale; }
-    float timeScale() const { return timeScale_; }
 
     // The pose now (null without data): bone transforms in the node's space.
     const SkeletonPose* pose() const { return pose_.get(); }
@@ -51,7 +49,6 @@ class SkeletonNode : public Node {
     std::string animationName_;
     bool loop_ = false;
     float time_ = 0;
-    float timeScale_ = 1;
 };
 
 } // namespace eng

@@ -105,15 +105,6 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
     return find(target, key) != nullptr;
 }
 
-float Scheduler::timeUntilFire(const Node* target, const std::string& key) const {
-    const Timer* t = find(target, key);
-    if (!t) {
-        return -1.0f;
-    }
-    const double due = t->once ? t->delay : t->interval;
-    return static_cast<float>(std::max(0.0, due - t->elapsed));
-}
-
 void Scheduler::scheduleUpdate(Node* target, bool paused) {
     if (!target || isUpdateScheduled(target)) {
         return;

@@ -36,9 +36,6 @@ class Scheduler {
     // Cancels the target's timers and its per-frame update.
     void unscheduleAll(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
-    // Remaining time of a pending one-shot timer, or until a repeating one next fires;
-    // negative when the key is not scheduled.
-    float timeUntilFire(const Node* target, const std::string& key) const;
 
     void scheduleUpdate(Node* target, bool paused);
     void unscheduleUpdate(Node* target);
