@@ -115,6 +115,15 @@ void ActivityScreen::addHomeButton(eng::Vec2 position, float scaleX, float scale
     home_ = home.get();
 }
 
+eng::Sprite* ActivityScreen::addSprite(eng::Node& parent, const std::string& image,
+                                       eng::Vec2 position, int z) {
+    eng::Ptr<eng::Sprite> sprite = eng::Sprite::create(image);
+    sprite->setPosition(position);
+    sprite->setScale(POSX(), POSY());
+    parent.addChild(sprite, z);
+    return sprite.get();
+}
+
 void ActivityScreen::reportScreen() const {
     GoogleAnalytics::sendScreen(frame_.analyticsName);
 }

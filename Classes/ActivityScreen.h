@@ -47,6 +47,10 @@ class ActivityScreen : public eng::Layer {
     void method_level();
     void onBackKey() override;
 
+    // A sprite at the window scale (POSX, POSY), added to `parent` at `z`.
+    static eng::Sprite* addSprite(eng::Node& parent, const std::string& image, eng::Vec2 position,
+                                  int z);
+
     SettingPanel* settingPanel() const { return panel_; }
     eng::MenuItemImage* homeButton() const { return home_; }
 

@@ -35,14 +35,6 @@ constexpr int kButtonZ = 10000;
 // Where the finish-mode buttons wait until the finish.
 constexpr float kOutOfSight = 1000000;
 
-eng::Sprite* addSprite(eng::Node& parent, const std::string& image, eng::Vec2 position, int z) {
-    eng::Ptr<eng::Sprite> sprite = eng::Sprite::create(image);
-    sprite->setPosition(position);
-    sprite->setScale(POSX(), POSY());
-    parent.addChild(sprite, z);
-    return sprite.get();
-}
-
 eng::Vec2 characterPart(const char* name) {
     return gameConfigDressup2::getCharacterObjectPosition(name);
 }

@@ -27,14 +27,6 @@ constexpr int kBackgroundZ = 0;
 constexpr int kFaceZ = 1;
 constexpr int kToolPanelZ = 6009;
 
-eng::Sprite* addSprite(eng::Node& parent, const char* image, eng::Vec2 position, int z) {
-    eng::Ptr<eng::Sprite> sprite = eng::Sprite::create(image);
-    sprite->setPosition(position);
-    sprite->setScale(POSX(), POSY());
-    parent.addChild(sprite, z);
-    return sprite.get();
-}
-
 } // namespace
 
 eng::Ptr<HairSalon> HairSalon::create() {

@@ -37,7 +37,9 @@ constexpr Activity kActivities[Level_Selection::kActivityCount] = {
 constexpr int kParticleZ = 50000;
 constexpr int kHomeZ = 10;
 
-eng::Ptr<eng::Scene> activityScene(int activity) {
+} // namespace
+
+eng::Ptr<eng::Scene> Level_Selection::activityScene(int activity) {
     switch (activity) {
     case 1:
         return HairSalon::scene();
@@ -51,8 +53,6 @@ eng::Ptr<eng::Scene> activityScene(int activity) {
         return nullptr;
     }
 }
-
-} // namespace
 
 eng::Ptr<Level_Selection> Level_Selection::create() {
     eng::Ptr<Level_Selection> layer(new Level_Selection());

@@ -22,6 +22,8 @@ class Level_Selection : public eng::Layer {
 
     static eng::Ptr<Level_Selection> create();
     static eng::Ptr<eng::Scene> scene();
+    // The scene of activity 1 to 4 (the values of whichLevel); null for any other number.
+    static eng::Ptr<eng::Scene> activityScene(int activity);
     ~Level_Selection() override;
 
     std::string className() const override { return "Level_Selection"; }

@@ -38,14 +38,6 @@ std::string pictureName(int category, int item) {
            ".png";
 }
 
-eng::Sprite* addSprite(eng::Node& parent, const std::string& image, eng::Vec2 position, int z) {
-    eng::Ptr<eng::Sprite> sprite = eng::Sprite::create(image);
-    sprite->setPosition(position);
-    sprite->setScale(POSX(), POSY());
-    parent.addChild(sprite, z);
-    return sprite.get();
-}
-
 eng::Vec2 characterPart(const char* name) {
     return gameConfigMakeup::getCharacterObjectPosition(name);
 }

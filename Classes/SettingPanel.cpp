@@ -2,12 +2,9 @@
 
 #include "ActivityScreen.h"
 #include "DesignUnits.h"
-#include "DressupView.h"
 #include "Globals.h"
-#include "HairSalon.h"
-#include "MakeUpView.h"
+#include "Level_Selection.h"
 #include "RoundFadeTransition.h"
-#include "SpaView.h"
 #include "action/Actions.h"
 #include "audio/AudioEngine.h"
 #include "platform/Log.h"
@@ -21,21 +18,6 @@ namespace {
 // Far beyond any window: the settings buttons are parked here inside the activities.
 constexpr float kOutOfReach = 100000000;
 constexpr const char* kClickSound = "Other button.mp3";
-
-eng::Ptr<eng::Scene> activityScene(int level) {
-    switch (level) {
-    case 1:
-        return HairSalon::scene();
-    case 2:
-        return SpaView::scene();
-    case 3:
-        return MakeUpView::scene();
-    case 4:
-        return DressupView::scene();
-    default:
-        return nullptr;
-    }
-}
 
 } // namespace
 
@@ -226,7 +208,7 @@ void SettingPanel::leave(eng::MenuItemImage* button, int step) {
 }
 
 void SettingPanel::replaceScreen() {
-    if (eng::Ptr<eng::Scene> next = activityScene(whichLevel)) {
+    if (eng::Ptr<eng::Scene> next = Level_Selection::activityScene(whichLevel)) {
         eng::Director::instance().replaceScene(RoundFadeTransition::create(kTransition, next));
     }
 }

@@ -32,16 +32,8 @@ constexpr int kFaceZ = 3;
 constexpr int kOverFaceZ = 4;
 constexpr const char* kConfigFile = "SpaConfig.plist";
 
-eng::Sprite* addSprite(eng::Node& parent, const std::string& image, eng::Vec2 position, int z) {
-    eng::Ptr<eng::Sprite> sprite = eng::Sprite::create(image);
-    sprite->setPosition(position);
-    sprite->setScale(POSX(), POSY());
-    parent.addChild(sprite, z);
-    return sprite.get();
-}
-
 eng::Sprite* addHidden(eng::Node& parent, const char* image, eng::Vec2 position) {
-    eng::Sprite* sprite = addSprite(parent, image, position, kFaceZ);
+    eng::Sprite* sprite = ActivityScreen::addSprite(parent, image, position, kFaceZ);
     sprite->setVisible(false);
     return sprite;
 }
