@@ -49,14 +49,14 @@ class ActivityFrameTest : public FrameFixture, public ::testing::WithParamInterf
 TEST_P(ActivityFrameTest, StartsQuietSpeaksItsInstructionAndReportsItself) {
     const Activity& a = GetParam();
     launch();
-    const std::size_t hidePopupsBefore = bridgeCalls("mainScreenFalse").size();
+    const long hidePopupsBefore = bridgeCount("mainScreenFalse");
     whichLevel = a.level;
     eng::Director::instance().replaceScene(a.scene());
     frames(1);
     ActivityScreen* activity = runningScreen<ActivityScreen>();
     ASSERT_NE(activity, nullptr);
     EXPECT_EQ(screen(), a.name);
-    EXPECT_EQ(bridgeCalls("mainScreenFalse").size(), hidePopupsBefore + 1);
+    EXPECT_EQ(bridgeCount("mainScreenFalse"), hidePopupsBefore + 1);
     const auto screens = bridgeCalls("sendScreen");
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens.back()["args"][0], a.analytics);

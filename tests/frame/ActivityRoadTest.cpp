@@ -1,8 +1,7 @@
 #include "FrameFixture.h"
+#include "SimRun.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 
 namespace {
 
@@ -12,34 +11,9 @@ using json = nlohmann::json;
 // back here.
 class ActivityRoadTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-#ifndef VANTRELLE_SIM_BINARY
-        GTEST_SKIP() << "vantrelle-sim is not built";
-#else
-        out_ = std::filesystem::temp_directory_path() /
-               ("vantrelle-frame-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(out_);
-        std::filesystem::create_directories(out_);
-        const std::string command = std::string("'") + VANTRELLE_SIM_BINARY + "' --out '" +
-                                    out_.string() + "' '" + VANTRELLE_FRAME_SCRIPTS +
-                                    "/activity_road.sim' 2>'" + (out_ / "stderr.txt").string() +
-                                    "'";
-        status_ = std::system(command.c_str());
-#endif
-    }
-
-    void TearDown() override {
-        std::filesystem::remove_all(out_);
-    }
-
     json dump(const std::string& name) const {
-        std::ifstream in(out_ / name);
-        EXPECT_TRUE(in.good()) << name << " was not written";
-        return in.good() ? json::parse(in) : json::object();
-    }
-    std::string errors() const {
-        std::ifstream in(out_ / "stderr.txt");
-        return {std::istreambuf_iterator<char>(in), {}};
+        EXPECT_TRUE(run_.wrote(name)) << name << " was not written";
+        return run_.wrote(name) ? run_.dump(name) : json::object();
     }
     static long count(const json& lines, const std::string& line) {
         return std::count(lines.begin(), lines.end(), line);
@@ -53,13 +27,12 @@ class ActivityRoadTest : public ::testing::Test {
         EXPECT_EQ(d["back_enabled"], false);
     }
 
-    std::filesystem::path out_;
-    int status_ = -1;
+    const SimRun run_{{.script = "activity_road.sim", .options = {}}};
 };
 
 TEST_F(ActivityRoadTest, NextLeadsThroughTheActivitiesAndHomeAndBackLeadOut) {
     // Every expect-screen line of the script held.
-    ASSERT_EQ(status_, 0) << errors();
+    ASSERT_EQ(run_.status(), 0) << run_.errors();
 
     const json inert = dump("salon_inert.json");
     EXPECT_EQ(inert["screen"], "HairSalon");

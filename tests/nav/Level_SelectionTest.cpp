@@ -79,7 +79,7 @@ TEST_F(Level_SelectionTest, HomeButtonOnceThenBackToTheTitle) {
     EXPECT_NEAR(roundFadeFrames("Main_Screen", 1.0f), 60, 2);
     EXPECT_EQ(screen(), "Main_Screen");
     EXPECT_EQ(logged("Level 2"), 1);
-    EXPECT_EQ(bridgeCalls("hideMore"), 4); // splash, title play, title leaving, here
+    EXPECT_EQ(bridgeCount("hideMore"), 4); // splash, title play, title leaving, here
 }
 
 TEST_F(Level_SelectionTest, BackKeyReturnsToTheTitleWithASlowerFade) {

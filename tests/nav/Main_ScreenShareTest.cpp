@@ -104,7 +104,7 @@ TEST_F(Main_ScreenShareTest, PictureShowsTheCharacterWithoutPanelOrPlayButton) {
     // Everything is back on screen; the Java side is asked to share.
     json d = dump();
     EXPECT_EQ(logged("Image Captured Successfully"), 1);
-    ASSERT_EQ(bridgeCalls("SaveImageAndroidJNI"), 1);
+    ASSERT_EQ(bridgeCount("SaveImageAndroidJNI"), 1);
     EXPECT_EQ(d["files"][0]["name"], "Image_Save.png");
     EXPECT_EQ(d["files"][0]["format"], "png");
     EXPECT_TRUE(nodeShowing("MS_1_0.png").value()["visible"].get<bool>());

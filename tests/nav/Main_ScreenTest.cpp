@@ -21,14 +21,14 @@ TEST_F(Main_ScreenTest, QuietForTwoSecondsAndTheBackKeyForThree) {
     EXPECT_EQ(d["screen"], "Main_Screen");
     EXPECT_FALSE(d["touch_enabled"].get<bool>());
     EXPECT_TRUE(nodes([](const json& n) { return n["type"] == "ParticleSystem"; }).empty());
-    EXPECT_EQ(bridgeCalls("getInstance"), 0);
+    EXPECT_EQ(bridgeCount("getInstance"), 0);
 
     wait(1.2); // past 3.0 s
     d = dump();
     EXPECT_TRUE(d["touch_enabled"].get<bool>());
     EXPECT_TRUE(d["back_enabled"].get<bool>());
     back();
-    EXPECT_EQ(bridgeCalls("getInstance"), 1);
+    EXPECT_EQ(bridgeCount("getInstance"), 1);
     EXPECT_EQ(logged("Back Key Click"), 1);
     wait(1.0);
     EXPECT_EQ(screen(), "Main_Screen");
@@ -44,9 +44,9 @@ TEST_F(Main_ScreenTest, StartsMusicVoiceAndPromotionAfterOneSecond) {
     EXPECT_EQ(effectsPlayed("VANTRELLE.mp3"), 1);
     EXPECT_EQ(d["audio"]["music"]["file"], "MAIN SCREEN.mp3");
     EXPECT_TRUE(d["audio"]["music"]["loop"].get<bool>());
-    EXPECT_EQ(bridgeCalls("showMore"), 1);
-    EXPECT_EQ(bridgeCalls("mainScreenTrue"), 1);
-    EXPECT_EQ(bridgeCalls("sendScreen"), 1);
+    EXPECT_EQ(bridgeCount("showMore"), 1);
+    EXPECT_EQ(bridgeCount("mainScreenTrue"), 1);
+    EXPECT_EQ(bridgeCount("sendScreen"), 1);
 }
 
 TEST_F(Main_ScreenTest, ClearsTheChoicesOfTheMainPanelsOnly) {
@@ -119,7 +119,7 @@ TEST_F(Main_ScreenTest, PlayTwiceGivesOneBurstAndOneRoundFadeToTheLevelSelection
     EXPECT_NEAR(transitions, 60, 2);
     EXPECT_NEAR(swapFrame, 60 + 30, 3);
     EXPECT_EQ(screen(), "Level_Selection");
-    EXPECT_EQ(bridgeCalls("hideMore"), 3); // splash, play, leaving
+    EXPECT_EQ(bridgeCount("hideMore"), 3); // splash, play, leaving
 }
 
 TEST_F(Main_ScreenTest, SettingsRowOpensAndItsButtonsWaitASecond) {
@@ -195,7 +195,7 @@ TEST_F(Main_ScreenTest, APictureThatCannotBeWrittenIsNotShared) {
 
     EXPECT_EQ(logged("Image Captured Successfully"), 0);
     EXPECT_EQ(logged("Image_Save.png could not be written; nothing is shared"), 1);
-    EXPECT_EQ(bridgeCalls("SaveImageAndroidJNI"), 0);
+    EXPECT_EQ(bridgeCount("SaveImageAndroidJNI"), 0);
     EXPECT_TRUE(nodeShowing("MS_1_0.png").value()["visible"].get<bool>());
     EXPECT_TRUE(nodeShowing("Setting_5_1.png").value()["visible"].get<bool>());
     wait(2.0);

@@ -1,54 +1,16 @@
 #pragma once
 
-#include "GameRuntime.h"
-#include "Globals.h"
-#include "platform/Random.h"
-#include "time/Director.h"
+#include "RoadFixture.h"
 
-#include <nlohmann/json.hpp>
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <functional>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include <unistd.h>
-
-// The game launched on the generated asset pack in a fresh folder, driven frame by frame
-// with taps in window points and read back through the state dump.
-class NavFixture : public ::testing::Test {
-  public:
-    using json = nlohmann::json;
-
+// The game launched on the generated asset pack, from its splash screen on.
+class NavFixture : public RoadFixture {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vantrelle-nav-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        // The globals live for the process, not the run: every test starts as a new process.
-        whichLevel = 1;
-        musicBG = 1;
-        musicVocal = 1;
-        eng::Random::instance().seed(eng::Random::kDefaultSeed);
-        GameRuntime::Setup setup;
-        setup.settingsPath = (folder_ / "settings.plist").string();
-        setup.writablePath = writablePath();
-        setup.searchPaths = searchPaths();
-        setup.echoLog = false;
+        RoadFixture::SetUp();
         beforeStart();
-        GameRuntime::start(setup);
-    }
-
-    void TearDown() override {
-        GameRuntime::stop();
-        std::filesystem::remove_all(folder_);
+        start(searchPaths());
     }
 
     // For fixtures that need more than the logic (a GL context) before the launch.
@@ -56,59 +18,6 @@ class NavFixture : public ::testing::Test {
     virtual std::vector<std::string> searchPaths() const { return {VANTRELLE_ASSET_DIR}; }
 
   public:
-    std::string writablePath() const { return (folder_ / "writable").string(); }
-
-    static void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            GameRuntime::frame();
-        }
-    }
-    static void wait(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }
-
-    // Window points (origin bottom left) to the view the host reports (pixels, top left).
-    static eng::Vec2 view(eng::Vec2 window) {
-        return eng::Director::instance().engineToView(window);
-    }
-    static void down(eng::Vec2 p) {
-        const eng::Vec2 v = view(p);
-        GameRuntime::touchBegan(0, v.x, v.y);
-    }
-    static void up(eng::Vec2 p) {
-        const eng::Vec2 v = view(p);
-        GameRuntime::touchEnded(0, v.x, v.y);
-    }
-    // As the runner's `tap`: down, a frame, up, a frame.
-    static void tap(eng::Vec2 p) {
-        down(p);
-        frames(1);
-        up(p);
-        frames(1);
-    }
-    static void back() {
-        GameRuntime::backKey();
-        frames(1);
-    }
-
-    static json dump() { return json::parse(GameRuntime::stateJson()); }
-    static std::string screen() {
-        const json d = dump();
-        return d["screen"].is_null() ? std::string() : d["screen"].get<std::string>();
-    }
-
-    // Every node of the running scene for which `match` holds, in draw order.
-    static std::vector<json> nodes(const std::function<bool(const json&)>& match) {
-        std::vector<json> found;
-        std::function<void(const json&)> walk = [&](const json& n) {
-            if (match(n)) {
-                found.push_back(n);
-            }
-            for (const json& child : n["children"]) {
-                walk(child);
-            }
-        };
-        walk(dump()["scene"]);
-        return found;
-    }
     static std::vector<json> nodesShowing(const std::string& texture) {
         return nodes([&](const json& n) { return n["texture"] == texture; });
     }
@@ -128,22 +37,6 @@ class NavFixture : public ::testing::Test {
                 box[1].get<float>() + box[3].get<float>() / 2};
     }
     static void tapNode(const std::string& texture) { tap(centreOf(texture)); }
-
-    static long effectsPlayed(const std::string& file) {
-        const json events = dump()["audio_events"];
-        return std::count_if(events.begin(), events.end(), [&](const json& e) {
-            return e["op"] == "playEffect" && e["file"] == file;
-        });
-    }
-    static long bridgeCalls(const std::string& method) {
-        const json calls = dump()["bridge"];
-        return std::count_if(calls.begin(), calls.end(),
-                             [&](const json& c) { return c["method"] == method; });
-    }
-    static long logged(const std::string& line) {
-        const json lines = dump()["log"];
-        return std::count(lines.begin(), lines.end(), line);
-    }
 
     // Frames until the running screen is `name` (at most `limit`); the count, or -1.
     static int framesUntilScreen(const std::string& name, int limit) {
@@ -172,7 +65,4 @@ class NavFixture : public ::testing::Test {
         }
         wait(2.0);
     }
-
-  protected:
-    std::filesystem::path folder_;
 };

@@ -38,11 +38,11 @@ TEST_F(SplashActivityTest, WaitsForItsButtonAndOnlyTheEndOfTheTouchCounts) {
 }
 
 TEST_F(SplashActivityTest, BackKeyAsksTheJavaSideAndStays) {
-    EXPECT_EQ(bridgeCalls("hideMore"), 1);
+    EXPECT_EQ(bridgeCount("hideMore"), 1);
     back();
     back();
     wait(1.0);
-    EXPECT_EQ(bridgeCalls("getInstance"), 2);
+    EXPECT_EQ(bridgeCount("getInstance"), 2);
     EXPECT_EQ(screen(), "SplashActivity");
 }
 
