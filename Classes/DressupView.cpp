@@ -3,6 +3,7 @@
 #include "DesignUnits.h"
 #include "Globals.h"
 #include "RandomPraise.h"
+#include "ScreenScene.h"
 #include "SettingPanel.h"
 #include "audio/AudioEngine.h"
 #include "demoClass.h"
@@ -52,11 +53,7 @@ eng::Ptr<DressupView> DressupView::create() {
 }
 
 eng::Ptr<eng::Scene> DressupView::scene() {
-    eng::Ptr<eng::Scene> scene = eng::Scene::create();
-    if (eng::Ptr<DressupView> layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
+    return ScreenScene::of<DressupView>();
 }
 
 DressupView::DressupView() : ActivityScreen(kFrame) {}

@@ -3,6 +3,7 @@
 #include "DesignUnits.h"
 #include "Globals.h"
 #include "HairSalonViewConfig.h"
+#include "ScreenScene.h"
 #include "SettingPanel.h"
 #include "audio/AudioEngine.h"
 #include "demoClass.h"
@@ -35,11 +36,7 @@ eng::Ptr<HairSalon> HairSalon::create() {
 }
 
 eng::Ptr<eng::Scene> HairSalon::scene() {
-    eng::Ptr<eng::Scene> scene = eng::Scene::create();
-    if (eng::Ptr<HairSalon> layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
+    return ScreenScene::of<HairSalon>();
 }
 
 HairSalon::HairSalon() : ActivityScreen(kFrame) {}

@@ -9,7 +9,9 @@
 #include "MakeUpView.h"
 #include "ParticleSetup.h"
 #include "RoundFadeTransition.h"
+#include "ScreenScene.h"
 #include "SpaView.h"
+#include "TouchPoint.h"
 #include "action/Actions.h"
 #include "audio/AudioEngine.h"
 #include "demoClass.h"
@@ -60,11 +62,7 @@ eng::Ptr<Level_Selection> Level_Selection::create() {
 }
 
 eng::Ptr<eng::Scene> Level_Selection::scene() {
-    eng::Ptr<eng::Scene> scene = eng::Scene::create();
-    if (eng::Ptr<Level_Selection> layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
+    return ScreenScene::of<Level_Selection>();
 }
 
 Level_Selection::~Level_Selection() {
@@ -167,8 +165,9 @@ void Level_Selection::showHome_More() {
 }
 
 void Level_Selection::recordTouch(const std::vector<eng::Touch>& touches) {
-    const eng::Director& director = eng::Director::instance();
-    lastTouch_ = toNodeSpace(director.viewToEngine(touches.front().locationInView()));
+    if (const std::optional<eng::Vec2> point = TouchPoint::inNode(*this, touches)) {
+        lastTouch_ = *point;
+    }
 }
 
 void Level_Selection::onTouchesBegan(const std::vector<eng::Touch>& touches) {

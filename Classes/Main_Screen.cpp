@@ -6,7 +6,9 @@
 #include "Level_Selection.h"
 #include "ParticleSetup.h"
 #include "RoundFadeTransition.h"
+#include "ScreenScene.h"
 #include "SkeletonDataCache.h"
+#include "TouchPoint.h"
 #include "action/Actions.h"
 #include "demoClass.h"
 #include "gameConfigDressup2.h"
@@ -108,11 +110,7 @@ eng::Ptr<Main_Screen> Main_Screen::create() {
 }
 
 eng::Ptr<eng::Scene> Main_Screen::scene() {
-    eng::Ptr<eng::Scene> scene = eng::Scene::create();
-    if (eng::Ptr<Main_Screen> layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
+    return ScreenScene::of<Main_Screen>();
 }
 
 bool Main_Screen::init() {
@@ -253,8 +251,9 @@ void Main_Screen::ActionMethod() {
 }
 
 void Main_Screen::recordTouch(const std::vector<eng::Touch>& touches) {
-    const eng::Director& director = eng::Director::instance();
-    lastTouch_ = toNodeSpace(director.viewToEngine(touches.front().locationInView()));
+    if (const std::optional<eng::Vec2> point = TouchPoint::inNode(*this, touches)) {
+        lastTouch_ = *point;
+    }
 }
 
 void Main_Screen::onTouchesBegan(const std::vector<eng::Touch>& touches) {

@@ -2,6 +2,7 @@
 
 #include "DesignUnits.h"
 #include "RandomPraise.h"
+#include "ScreenScene.h"
 #include "SettingPanel.h"
 #include "audio/AudioEngine.h"
 #include "demoClass.h"
@@ -50,11 +51,7 @@ eng::Ptr<MakeUpView> MakeUpView::create() {
 }
 
 eng::Ptr<eng::Scene> MakeUpView::scene() {
-    eng::Ptr<eng::Scene> scene = eng::Scene::create();
-    if (eng::Ptr<MakeUpView> layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
+    return ScreenScene::of<MakeUpView>();
 }
 
 MakeUpView::MakeUpView() : ActivityScreen(kFrame) {}

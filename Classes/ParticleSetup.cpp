@@ -1,6 +1,7 @@
 #include "ParticleSetup.h"
 
 #include "DesignUnits.h"
+#include "TouchPoint.h"
 #include "audio/AudioEngine.h"
 #include "scene/ParticleSystem.h"
 #include "time/Director.h"
@@ -51,11 +52,9 @@ void ParticleSetup::ResetTimer() {
 }
 
 void ParticleSetup::recordTouch(const std::vector<eng::Touch>& touches) {
-    if (touches.empty()) {
-        return;
+    if (const std::optional<eng::Vec2> point = TouchPoint::inNode(*this, touches)) {
+        lastTouch_ = *point;
     }
-    const eng::Director& director = eng::Director::instance();
-    lastTouch_ = toNodeSpace(director.viewToEngine(touches.front().locationInView()));
 }
 
 void ParticleSetup::onTouchesBegan(const std::vector<eng::Touch>& touches) {

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "Level_Selection.h"
 #include "RoundFadeTransition.h"
+#include "TouchPoint.h"
 #include "action/Actions.h"
 #include "audio/AudioEngine.h"
 #include "platform/Log.h"
@@ -214,11 +215,9 @@ void SettingPanel::replaceScreen() {
 }
 
 void SettingPanel::recordTouch(const std::vector<eng::Touch>& touches) {
-    if (touches.empty()) {
-        return;
+    if (const std::optional<eng::Vec2> point = TouchPoint::inNode(*this, touches)) {
+        lastTouch_ = *point;
     }
-    const eng::Director& director = eng::Director::instance();
-    lastTouch_ = toNodeSpace(director.viewToEngine(touches.front().locationInView()));
 }
 
 void SettingPanel::onTouchesBegan(const std::vector<eng::Touch>& touches) {

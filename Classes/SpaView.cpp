@@ -2,6 +2,7 @@
 
 #include "DesignUnits.h"
 #include "Globals.h"
+#include "ScreenScene.h"
 #include "SettingPanel.h"
 #include "SpaViewConfig.h"
 #include "audio/AudioEngine.h"
@@ -54,11 +55,7 @@ eng::Ptr<SpaView> SpaView::create() {
 }
 
 eng::Ptr<eng::Scene> SpaView::scene() {
-    eng::Ptr<eng::Scene> scene = eng::Scene::create();
-    if (eng::Ptr<SpaView> layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
+    return ScreenScene::of<SpaView>();
 }
 
 SpaView::SpaView() : ActivityScreen(kFrame) {}

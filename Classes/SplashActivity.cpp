@@ -1,6 +1,8 @@
 #include "SplashActivity.h"
 
 #include "Main_Screen.h"
+#include "ScreenScene.h"
+#include "TouchPoint.h"
 #include "audio/AudioEngine.h"
 #include "demoClass.h"
 #include "platform/Log.h"
@@ -14,11 +16,7 @@ eng::Ptr<SplashActivity> SplashActivity::create() {
 }
 
 eng::Ptr<eng::Scene> SplashActivity::scene() {
-    eng::Ptr<eng::Scene> scene = eng::Scene::create();
-    if (eng::Ptr<SplashActivity> layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
+    return ScreenScene::of<SplashActivity>();
 }
 
 bool SplashActivity::init() {
@@ -47,11 +45,9 @@ bool SplashActivity::init() {
 }
 
 void SplashActivity::recordTouch(const std::vector<eng::Touch>& touches) {
-    if (touches.empty()) {
-        return;
+    if (const std::optional<eng::Vec2> point = TouchPoint::inNode(*this, touches)) {
+        lastTouch_ = *point;
     }
-    const eng::Director& director = eng::Director::instance();
-    lastTouch_ = toNodeSpace(director.viewToEngine(touches.front().locationInView()));
 }
 
 void SplashActivity::onTouchesBegan(const std::vector<eng::Touch>& touches) {
