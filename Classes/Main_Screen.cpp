@@ -161,21 +161,20 @@ void Main_Screen::addCharacterAndFish() {
     const float r3 = static_cast<float>(fishDepth(100));
     const float r4 = static_cast<float>(fishDepth(100));
 
-    eng::Ptr<eng::SkeletonNode> fish1 = cache.createNode("fish_1.json", "fish_1.atlas", 1);
-    fish1->setAnimation("Idle", true);
-    fish1->setPosition(-300, base + 480);
-    fish1->setScale(myScaleX, myScaleY);
-    addChild(fish1, 1);
-    fish1->runAction(swim(12, base + r1, base + r2));
-    fish1_ = fish1.get();
+    fish1_ = addFish("fish_1", "Idle", base + 480, swim(12, base + r1, base + r2));
+    fish3_ = addFish("fish_3", "animation", base + 180, swim(17, base + r3, base + r4));
+}
 
-    eng::Ptr<eng::SkeletonNode> fish3 = cache.createNode("fish_3.json", "fish_3.atlas", 1);
-    fish3->setAnimation("animation", true);
-    fish3->setPosition(-300, base + 180);
-    fish3->setScale(myScaleX, myScaleY);
-    addChild(fish3, 1);
-    fish3->runAction(swim(17, base + r3, base + r4));
-    fish3_ = fish3.get();
+eng::SkeletonNode* Main_Screen::addFish(const std::string& name, const char* animation,
+                                        float startY, eng::Ptr<eng::Action> swimming) {
+    eng::Ptr<eng::SkeletonNode> fish =
+        SkeletonDataCache::instance().createNode(name + ".json", name + ".atlas", 1);
+    fish->setAnimation(animation, true);
+    fish->setPosition(-300, startY);
+    fish->setScale(myScaleX, myScaleY);
+    addChild(fish, 1);
+    fish->runAction(swimming);
+    return fish.get();
 }
 
 void Main_Screen::addTitle() {

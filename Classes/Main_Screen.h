@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace eng {
+class Action;
 class Menu;
 class MenuItemImage;
 class Scene;
@@ -55,6 +56,9 @@ class Main_Screen : public eng::Layer {
     Main_Screen() = default;
     bool init();
     void addCharacterAndFish();
+    // One of the two fish, starting at the left edge at `startY`.
+    eng::SkeletonNode* addFish(const std::string& name, const char* animation, float startY,
+                               eng::Ptr<eng::Action> swimming);
     void addTitle();
     void addPlayButton();
     void startTitleDance();

@@ -142,6 +142,20 @@ TEST_P(ActivityFrameTest, BackKeyWaitsThreeSecondsThenFadesToTheLevelSelectionIn
     EXPECT_EQ(screen(), "Level_Selection");
 }
 
+TEST_P(ActivityFrameTest, KeybackDisableCancelsEveryPendingStartStep) {
+    ActivityScreen* activity = openActivity();
+    ASSERT_NE(activity, nullptr);
+    wait(0.2);
+    // What the settings panel does on its way out.
+    activity->KeybackDisable();
+    activity->TouchDisable();
+    wait(3.5);
+    const json d = dump();
+    EXPECT_EQ(d["touch_enabled"], false);
+    EXPECT_EQ(d["back_enabled"], false);
+    EXPECT_EQ(effectsPlayed(GetParam().voice), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Activities, ActivityFrameTest, ::testing::ValuesIn(kActivities),
                          [](const auto& info) { return std::string(info.param.name); });
 
