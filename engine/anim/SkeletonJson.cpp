@@ -382,9 +382,28 @@ SkeletonDataResult SkeletonJson::parse(const std::string& contents, const std::s
         log("%s", message.c_str());
         return {nullptr, message};
     }
+    std::size_t values = 0;
+    // Stops the parse as soon as the document goes beyond a bound, before it costs more.
+    const auto bounded = [&values](int depth, Json::parse_event_t event, Json&) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        // `depth` counts the containers already open around this one.
+        if (opens && depth >= SkeletonJson::kMaxDepth) {
+            throw Fault("nested deeper than " + std::to_string(SkeletonJson::kMaxDepth) +
+                        " levels");
+        }
+        if (event == Json::parse_event_t::value && ++values > SkeletonJson::kMaxValues) {
+            throw Fault("more than " + std::to_string(SkeletonJson::kMaxValues) + " values");
+        }
+        return true;
+    };
     Json root;
     try {
-        root = Json::parse(contents);
+        root = Json::parse(contents, bounded);
+    } catch (const Fault& fault) {
+        const std::string message = fileName + ": " + fault.what();
+        log("%s", message.c_str());
+        return {nullptr, message};
     } catch (const Json::exception& e) {
         const std::string message = e.what();
         return failure(fileName, message.empty() ? kReadError : message);

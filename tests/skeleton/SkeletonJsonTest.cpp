@@ -73,6 +73,32 @@ TEST_F(SkeletonJsonTest, FailuresCarryTheParserMessageOrTheReadError) {
     EXPECT_EQ(noAtlas.error, "Error reading atlas file.");
 }
 
+TEST_F(SkeletonJsonTest, DocumentsBeyondTheBoundsAreRefusedBeforeTheyCostMemory) {
+    const int deep = SkeletonJson::kMaxDepth + 1;
+    const std::string nested = std::string(deep, '[') + std::string(deep, ']');
+    std::string many = "[0";
+    for (std::size_t i = 0; i < SkeletonJson::kMaxValues; ++i) {
+        many += ",0";
+    }
+    many += "]";
+    const std::pair<std::string, std::string> cases[] = {
+        {nested, "deep.json: nested deeper than 64 levels"},
+        {many, "deep.json: more than 1048576 values"},
+    };
+    for (const auto& [json, error] : cases) {
+        SkeletonDataResult result = SkeletonJson::parse(json, "deep.json", rigAtlas(), 1);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.error, error);
+        EXPECT_TRUE(logged(error));
+    }
+    // At the bounds themselves the file is read (and refused only for its shape).
+    const int limit = SkeletonJson::kMaxDepth;
+    EXPECT_EQ(SkeletonJson::parse(std::string(limit, '[') + std::string(limit, ']'), "deep.json",
+                                  rigAtlas(), 1)
+                  .error,
+              "deep.json: the root is not an object");
+}
+
 TEST_F(SkeletonJsonTest, NamesThatPointNowhereGiveAnEmptyResultAndALogLine) {
     struct Case {
         const char* json;
