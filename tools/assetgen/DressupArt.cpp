@@ -16,19 +16,6 @@ namespace {
 
 using Dir = ArtKit::Direction;
 
-constexpr layout::Face dressFace{layout::dressHead,
-                                 layout::dressHeadRx,
-                                 layout::dressHeadRy,
-                                 22,
-                                 862,
-                                 28,
-                                 15,
-                                 6.5f,
-                                 880,
-                                 842,
-                                 815,
-                                 34};
-
 struct PictureSize {
     int w, h;
 };
@@ -36,7 +23,7 @@ struct PictureSize {
 constexpr PictureSize bigSizes[] = {{260, 330}, {300, 420}, {200, 70}, {100, 110}, {120, 70}};
 
 void figure(Canvas& c) {
-    FacePainter p(c, dressFace, layout::dressBody);
+    FacePainter p(c, layout::dressFace, layout::dressBody);
     const Color s = skin, edge = outlineOf(skin).lighter(0.25f);
     // Neck, legs, arms (left on the hip, right waving), torso in a simple leotard.
     p.neck(s);
@@ -80,14 +67,14 @@ void DressupArt::add(Manifest& m) {
                   c.fill(Shape::ellipse(150, 30, 146, 26), ink.withAlpha(0.25f));
               });
     m.picture("DV_EyeBackLeft.png", 36, 22, "white of the left eye", [](Canvas& c, LabelFont&) {
-        FacePainter(c, dressFace, layout::dressLeftEye).eyeWhites();
+        FacePainter(c, layout::dressFace, layout::dressLeftEye).eyeWhites();
     });
     m.picture("DV_EyeBackRight.png", 36, 22, "white of the right eye", [](Canvas& c, LabelFont&) {
-        FacePainter(c, dressFace, layout::dressRightEye).eyeWhites();
+        FacePainter(c, layout::dressFace, layout::dressRightEye).eyeWhites();
     });
     m.picture("DV_eye_animation.png", 80, 24, "closed eyes (never shown)",
               [](Canvas& c, LabelFont&) {
-                  FacePainter(c, dressFace, layout::dressEyeClose).lids(true, skin);
+                  FacePainter(c, layout::dressFace, layout::dressEyeClose).lids(true, skin);
               });
     m.picture("hand_left.png", 56, 56, "left hand, on the hip", [](Canvas& c, LabelFont&) {
         c.fillOutlined(Shape::ellipse(28, 26, 18, 20), skin, outlineOf(skin).lighter(0.25f), 3);
@@ -147,9 +134,9 @@ void DressupArt::add(Manifest& m) {
     const auto& mk = layout::makeupCategories;
     for (int i = 0; i <= mk[1].items; ++i) {
         m.picture(numbered("DV_EyeBall_", i), 80, 20, "both irises", [i](Canvas& c, LabelFont&) {
-            FacePainter p(c, dressFace, layout::dressEyeMiddle);
+            FacePainter p(c, layout::dressFace, layout::dressEyeMiddle);
             for (int side : {-1, 1}) {
-                p.iris({p.eyeX(side), dressFace.eyeY}, dressFace.irisR,
+                p.iris({p.eyeX(side), layout::dressFace.eyeY}, layout::dressFace.irisR,
                        i == 0 ? iris : itemColor(i + 1));
             }
         });
@@ -159,31 +146,34 @@ void DressupArt::add(Manifest& m) {
             if (i == 0) {
                 return;
             }
-            FacePainter p(c, dressFace, layout::dressShadow);
+            FacePainter p(c, layout::dressFace, layout::dressShadow);
             for (int side : {-1, 1}) {
-                const Point e = p.at(p.eyeX(side), dressFace.eyeY + dressFace.eyeH * 0.45f);
-                c.fill(Shape::ellipse(e.x, e.y, dressFace.eyeW * 0.55f, dressFace.eyeH * 0.42f),
+                const Point e =
+                    p.at(p.eyeX(side), layout::dressFace.eyeY + layout::dressFace.eyeH * 0.45f);
+                c.fill(Shape::ellipse(e.x, e.y, layout::dressFace.eyeW * 0.55f,
+                                      layout::dressFace.eyeH * 0.42f),
                        itemColor(i).withAlpha(0.55f));
             }
         });
     }
     for (int i = 0; i <= mk[3].items; ++i) {
         m.picture(numbered("DV_EyeLash_", i), 120, 36, "lashes", [i](Canvas& c, LabelFont&) {
-            FacePainter(c, dressFace, layout::dressLashes)
+            FacePainter(c, layout::dressFace, layout::dressLashes)
                 .lashes(false, 0.5f + 0.08f * i, i == 0 ? ink : outlineOf(itemColor(i)));
         });
     }
     for (int i = 0; i <= mk[4].items; ++i) {
         m.picture(numbered("DV_EyeBlush_", i), 120, 30, "blush", [i](Canvas& c, LabelFont&) {
             if (i > 0) {
-                FacePainter(c, dressFace, layout::dressBlush).blush(warmColor(i).withAlpha(0.5f));
+                FacePainter(c, layout::dressFace, layout::dressBlush)
+                    .blush(warmColor(i).withAlpha(0.5f));
             }
         });
     }
     for (int i = 0; i <= mk[5].items; ++i) {
         m.picture(numbered("DV_Lip_", i), 44, 24, "lips", [i](Canvas& c, LabelFont&) {
-            FacePainter(c, dressFace, layout::dressLips)
-                .lips(layout::dressLips, dressFace.mouthW,
+            FacePainter(c, layout::dressFace, layout::dressLips)
+                .lips(layout::dressLips, layout::dressFace.mouthW,
                       i % 2 == 0 ? FacePainter::Mood::Normal : FacePainter::Mood::Happy,
                       i == 0 ? Color::rgb(230, 150, 150) : warmColor(i));
         });
@@ -202,7 +192,7 @@ void DressupArt::add(Manifest& m) {
                       if (i < 2) {
                           return;
                       }
-                      FacePainter p(c, dressFace, layout::dressEarrings);
+                      FacePainter p(c, layout::dressFace, layout::dressEarrings);
                       for (int side : {-1, 1}) {
                           const Point ear =
                               p.at(layout::dressHead.x + side * layout::dressHeadRx * 0.97f, 838);

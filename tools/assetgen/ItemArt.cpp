@@ -199,18 +199,7 @@ void ItemArt::makeupPicture(Canvas& c, int category, int item, Point placed) {
 }
 
 void ItemArt::dressupPicture(Canvas& c, int category, int item, Point placed) {
-    const layout::Face face{layout::dressHead,
-                            layout::dressHeadRx,
-                            layout::dressHeadRy,
-                            22,
-                            862,
-                            28,
-                            15,
-                            6.5f,
-                            880,
-                            842,
-                            815,
-                            34};
+    const layout::Face& face = layout::dressFace;
     FacePainter p(c, face, placed);
     const Color color = itemColor(item);
     const Point mid{c.width() * 0.5f, c.height() * 0.5f};

@@ -128,6 +128,8 @@ inline constexpr std::array<DressupCategory, 5> dressupCategories{{
 
 inline constexpr Point dressHead{384, 850};
 inline constexpr float dressHeadRx = 62, dressHeadRy = 78;
+inline constexpr Face dressFace{dressHead, dressHeadRx, dressHeadRy, 22,  862, 28,
+                                15,        6.5f,        880,         842, 815, 34};
 inline constexpr Point dressLeftEye{362, 862};
 inline constexpr Point dressRightEye{406, 862};
 inline constexpr Point dressEyeMiddle{384, 862};
