@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace assetgen {
@@ -54,6 +55,32 @@ void pointList(PlistWriter& w, const std::string& name, const std::vector<Point>
         }
         w.endDict();
     }
+    w.endDict();
+}
+
+// The start of "SubLabel" / "SubPanel": the sub panel's four positions.
+void subPanelPositions(PlistWriter& w, Point panel, Point next, Point prev, Point close) {
+    position(w, "SubPanelPosition", panel, true);
+    position(w, "SubNextButtonPosition", next, true);
+    position(w, "SubPrevButtonPosition", prev, true);
+    position(w, "SubCloseButtonPosition", close, true);
+}
+
+// "Label<k>" of a category; the dress-up file adds the category's button.
+void categoryLabel(PlistWriter& w, size_t k, int items, int visible, Point picture,
+                   std::optional<Point> button, bool nothingFirst) {
+    w.key("Label" + std::to_string(k));
+    w.beginDict();
+    w.key("TotalObject");
+    w.integer(items);
+    w.key("AtATimeVisible");
+    w.integer(visible);
+    position(w, "Position", picture, true);
+    if (button) {
+        position(w, "ButtonPosition", *button, true);
+    }
+    w.key("isNullAvailabel");
+    w.boolean(nothingFirst);
     w.endDict();
 }
 
@@ -124,24 +151,12 @@ std::string makeupConfig() {
     w.endDict();
     w.key("SubLabel");
     w.beginDict();
-    position(w, "SubPanelPosition", makeupSubPanel, true);
-    position(w, "SubNextButtonPosition", makeupSubNext, true);
-    position(w, "SubPrevButtonPosition", makeupSubPrev, true);
-    position(w, "SubCloseButtonPosition", makeupSubClose, true);
+    subPanelPositions(w, makeupSubPanel, makeupSubNext, makeupSubPrev, makeupSubClose);
     w.key("Labels");
     w.beginDict();
     for (size_t k = 0; k < makeupCategories.size(); ++k) {
         const Category& c = makeupCategories[k];
-        w.key("Label" + std::to_string(k));
-        w.beginDict();
-        w.key("TotalObject");
-        w.integer(c.items);
-        w.key("AtATimeVisible");
-        w.integer(c.visible);
-        position(w, "Position", c.picture, true);
-        w.key("isNullAvailabel");
-        w.boolean(c.nothingFirst);
-        w.endDict();
+        categoryLabel(w, k, c.items, c.visible, c.picture, std::nullopt, c.nothingFirst);
     }
     w.endDict();
     w.endDict();
@@ -176,25 +191,12 @@ std::string dressupConfig() {
     w.endDict();
     w.key("SubPanel");
     w.beginDict();
-    position(w, "SubPanelPosition", dressSubPanel, true);
-    position(w, "SubNextButtonPosition", dressSubNext, true);
-    position(w, "SubPrevButtonPosition", dressSubPrev, true);
-    position(w, "SubCloseButtonPosition", dressSubClose, true);
+    subPanelPositions(w, dressSubPanel, dressSubNext, dressSubPrev, dressSubClose);
     w.key("Labels");
     w.beginDict();
     for (size_t k = 0; k < dressupCategories.size(); ++k) {
         const DressupCategory& c = dressupCategories[k];
-        w.key("Label" + std::to_string(k));
-        w.beginDict();
-        w.key("TotalObject");
-        w.integer(c.items);
-        w.key("AtATimeVisible");
-        w.integer(c.visible);
-        position(w, "Position", c.picture, true);
-        position(w, "ButtonPosition", c.button, true);
-        w.key("isNullAvailabel");
-        w.boolean(c.nothingFirst);
-        w.endDict();
+        categoryLabel(w, k, c.items, c.visible, c.picture, c.button, c.nothingFirst);
     }
     w.endDict();
     w.endDict();
