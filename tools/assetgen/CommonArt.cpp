@@ -1,6 +1,7 @@
 #include "CommonArt.h"
 
 #include "ArtKit.h"
+#include "ItemArt.h"
 #include "Layout.h"
 #include "Palette.h"
 
@@ -33,6 +34,34 @@ void titleBackdrop(Canvas& c, unsigned seed) {
     }
     c.fill(Shape::rect(384, 85, 768, 170),
            verticalGradient(peach.lighter(-0.1f), peach.lighter(0.3f), 0, 170));
+}
+
+// What each activity button shows above its name: a hairdo, foam bubbles, a lipstick, a
+// dress.
+void levelIcon(Canvas& c, int level) {
+    const Point centre{150, 130};
+    switch (level) {
+    case 1:
+        ItemArt::dressupIcon(c, 0, 1, centre, 1.9f);
+        break;
+    case 2:
+        for (const Point b : {Point{120, 115}, Point{172, 150}, Point{182, 100}}) {
+            c.fill(Shape::circle(b.x, b.y, 30), white.withAlpha(0.55f));
+            c.fill(Shape::ring(b.x, b.y, 30, 3), sky.lighter(-0.3f));
+            c.fill(Shape::circle(b.x - 10, b.y + 10, 6), white);
+        }
+        break;
+    case 3:
+        // A lipstick.
+        c.fillOutlined(Shape::roundRect(150, 100, 46, 54, 6), lemon, outlineOf(lemon), 3);
+        c.fillOutlined(Shape::rect(150, 138, 34, 24), rose.lighter(0.3f), outlineOf(rose), 3);
+        c.fillOutlined(Shape::polygon({{133, 150}, {167, 150}, {167, 178}, {133, 164}}, 2), rose,
+                       outlineOf(rose), 3);
+        break;
+    default:
+        ItemArt::dressupIcon(c, 1, 2, centre, 1.9f);
+        break;
+    }
 }
 
 } // namespace
@@ -103,8 +132,7 @@ void CommonArt::add(Manifest& m) {
         m.picture("LS_Level" + std::to_string(i + 1) + ".png", 300, 220, "activity button",
                   [i, levels, levelColors](Canvas& c, LabelFont& f) {
                       ArtKit::panel(c, levelColors[i]);
-                      c.fillOutlined(ArtKit::heart(150, 130, 90), rose.lighter(0.2f),
-                                     outlineOf(rose), 3);
+                      levelIcon(c, i + 1);
                       f.draw(c, levels[i], 150, 45, 270, 50, white, ink, 36);
                   });
     }
