@@ -33,8 +33,12 @@ class ParticleRenderTest : public RenderFixture {
     }
 };
 
-TEST_F(ParticleRenderTest, TheSameSeedDrawsTheSamePixels) {
+TEST_F(ParticleRenderTest, TheSameSeedDrawsTheSamePixelsInOneDrawCall) {
+    renderer_->resetStats();
     const Image first = seededFrame(5);
+    // The particles of a system are one run of quads: one draw call.
+    EXPECT_GT(renderer_->stats().quads, 1);
+    EXPECT_EQ(renderer_->stats().drawCalls, 1);
     const Image black = frame(*Node::create());
     ASSERT_NE(first.rgba, black.rgba); // particles were drawn at all
     EXPECT_EQ(first.rgba, seededFrame(5).rgba);
