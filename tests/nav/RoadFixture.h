@@ -102,15 +102,20 @@ class RoadFixture : public ::testing::Test {
         const json lines = dump()["log"];
         return std::count(lines.begin(), lines.end(), line);
     }
-    static std::vector<json> audioEvents(const std::string& op) {
+    // The entries of the dump's array `list` whose `field` is `value`, in order.
+    static std::vector<json> entriesOf(const std::string& list, const std::string& field,
+                                       const std::string& value) {
         std::vector<json> found;
-        const json events = dump()["audio_events"];
-        for (const json& e : events) {
-            if (e["op"] == op) {
+        const json entries = dump()[list];
+        for (const json& e : entries) {
+            if (e[field] == value) {
                 found.push_back(e);
             }
         }
         return found;
+    }
+    static std::vector<json> audioEvents(const std::string& op) {
+        return entriesOf("audio_events", "op", op);
     }
     static long effectsPlayed(const std::string& file) {
         const auto played = audioEvents("playEffect");
@@ -118,14 +123,7 @@ class RoadFixture : public ::testing::Test {
                              [&](const json& e) { return e["file"] == file; });
     }
     static std::vector<json> bridgeCalls(const std::string& method) {
-        std::vector<json> found;
-        const json calls = dump()["bridge"];
-        for (const json& c : calls) {
-            if (c["method"] == method) {
-                found.push_back(c);
-            }
-        }
-        return found;
+        return entriesOf("bridge", "method", method);
     }
     static long bridgeCount(const std::string& method) {
         return static_cast<long>(bridgeCalls(method).size());
