@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 // and every sound it played that is not a file of the pack (the runner's recording audio
 // never opens its files, so it cannot say so itself).
 std::vector<std::string> missingFrom(const json& dump, const fs::path& pack) {
+    if (!dump.is_object()) {
+        return {"no state dump"};
+    }
     std::vector<std::string> missing;
     for (const json& line : dump["log"]) {
         if (line.get<std::string>().find("missing file") != std::string::npos) {
@@ -52,7 +55,6 @@ TEST(WholeRoadTest, EveryScreenFindsEveryFileItAsksFor) {
     ASSERT_EQ(run.status(), 0) << run.errors();
     const json dump = run.dump("road.json");
     ASSERT_TRUE(dump.is_object());
-
     EXPECT_EQ(missingFrom(dump, VANTRELLE_ASSET_DIR), std::vector<std::string>());
     // The road did reach what it claims to walk: the share, and every activity twice.
     const auto logged = [&](const std::string& line) {
@@ -80,9 +82,9 @@ TEST(WholeRoadTest, APackWithoutAPictureOrASoundIsCaught) {
     fs::remove(pack / "I NEED TO GET DRESS UP FOR THE PARTY .mp3");
 
     const SimRun run = walkTheRoad(pack);
-    ASSERT_EQ(run.status(), 0) << run.errors();
     const std::vector<std::string> missing = missingFrom(run.dump("road.json"), pack);
     fs::remove_all(pack);
+    ASSERT_EQ(run.status(), 0) << run.errors();
     EXPECT_EQ(missing, (std::vector<std::string>{
                            "missing file: SV_Eye_Back.png",
                            "sound not in the pack: I NEED TO GET DRESS UP FOR THE PARTY .mp3"}));
