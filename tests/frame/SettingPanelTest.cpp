@@ -128,6 +128,24 @@ TEST_F(SettingPanelTest, ShowsOnlyTheNextButtonAndNoneOnTheDressupScreen) {
     EXPECT_EQ(whichLevel, 4);
 }
 
+TEST_F(SettingPanelTest, NextSitsBesideTheSettingsButtonAndPreviousUnderIt) {
+    launch();
+    ASSERT_NE(open<SpaView>(), nullptr);
+    // The settings button's picture is 80 x 80 and stands at (50, 969) before it is parked.
+    const eng::MenuItemImage* next = SettingSpa->nextButton();
+    EXPECT_EQ(next->position(), eng::Vec2(50 + 80 + 10, 969));
+    EXPECT_EQ(SettingSpa->previousButton()->position(), eng::Vec2(50, 969 - 80 - 10));
+    // The salon's panel is placed at (10, 200) in its squeezed layer: the button stays
+    // clear of the home button beside it.
+    open<HairSalon>();
+    const eng::Vec2 nextAt = centreOf(*SettingHair->nextButton());
+    HairSalon* salon = runningScreen<HairSalon>();
+    ASSERT_NE(salon, nullptr);
+    const eng::Vec2 homeAt = centreOf(*salon->homeButton());
+    EXPECT_NEAR(nextAt.y, homeAt.y, 5);
+    EXPECT_GT(nextAt.x - homeAt.x, 80);
+}
+
 TEST_F(SettingPanelTest, ThePulseOfACompletedActivityRepeatsOnTheNextButton) {
     launch();
     ASSERT_NE(open<SpaView>(), nullptr);
