@@ -45,7 +45,7 @@ TEST_F(SkeletonRenderTest, EachRegionShowsItsPartOfThePage) {
 
 // A bone walking right over a second while its slot shuts its eye (blue becomes yellow) half
 // way: what the named animation does shows in the pixels.
-TEST_F(SkeletonRenderTest, TheNamedAnimationMovesAndSwapsWhatIsDrawn) {
+TEST_F(SkeletonRenderTest, NamedAnimationPlaysOnScreen) {
     AtlasResult atlas = Atlas::load("rig.atlas");
     ASSERT_TRUE(atlas.ok());
     SkeletonDataResult data = SkeletonJson::parse(
