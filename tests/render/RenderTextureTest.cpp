@@ -1,13 +1,14 @@
 #include "RenderFixture.h"
 
+#include "../io/LogCapture.h"
+#include "../io/TempDir.h"
+
 #include "io/FileUtils.h"
-#include "platform/Log.h"
 #include "scene/RenderTexture.h"
 #include "scene/Sprite.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace eng::test {
@@ -20,34 +21,11 @@ constexpr BlendFunc kDisplayShown{771, 770};
 constexpr BlendFunc kBrushReveal{0, 771};
 constexpr BlendFunc kBrushWash{1, 771};
 
-// Records log lines while it lives.
-class LogCaptureSink {
-  public:
-    LogCaptureSink() { setLogSink(&sink_); }
-    ~LogCaptureSink() { setLogSink(nullptr); }
-    const std::vector<std::string>& lines() const { return sink_.lines(); }
-
-  private:
-    RecordingLogSink sink_;
-};
-
 // A fresh writable folder for the test, removed afterwards.
-class WritableFolder {
+class WritableFolder : public TempDir {
   public:
-    WritableFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "vantrelle-render-XXXXXX";
-        path_ = mkdtemp(pattern.data());
-        FileUtils::instance().setWritablePath(path_);
-    }
-    ~WritableFolder() {
-        FileUtils::instance().setWritablePath({});
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
+    WritableFolder() { FileUtils::instance().setWritablePath(path()); }
+    ~WritableFolder() { FileUtils::instance().setWritablePath({}); }
 };
 
 Image decodeFile(const std::string& path, ImageFormat& format) {
@@ -238,7 +216,7 @@ TEST_F(RenderTextureTest, SavedAsPngOrJpegWhateverTheName) {
 TEST_F(RenderTextureTest, SavingRefusesNamesOutsideTheWritableFolder) {
     WritableFolder folder;
     Ptr<RenderTexture> target = RenderTexture::create(4, 4);
-    LogCaptureSink log;
+    LogCapture log;
     EXPECT_FALSE(target->saveToFile("../escape.png", ImageFormat::Png));
     EXPECT_FALSE(std::filesystem::exists(folder.file("../escape.png")));
     ASSERT_EQ(log.lines().size(), 1u);
