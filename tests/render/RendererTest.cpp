@@ -3,7 +3,9 @@
 #include "io/FileUtils.h"
 #include "render/FrameBuffer.h"
 #include "scene/Node.h"
+#include "scene/Scene.h"
 #include "scene/Sprite.h"
+#include "time/Director.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -203,6 +205,34 @@ TEST_F(RendererTest, TexturesOnlyTheRendererHoldsAreReleased) {
     texture.reset();
     frame(*root);
     EXPECT_EQ(glIsTexture(name), GL_FALSE);
+}
+
+TEST_F(RendererTest, TheDirectorsRunningSceneIsWhatIsDrawn) {
+    Director& director = Director::instance();
+    director.reset();
+    director.setFrameSize(kWidth, kHeight);
+    director.setDesignResolution(kWidth, kHeight);
+    auto sceneWith = [](Color4 colour) {
+        Ptr<Scene> scene = Scene::create();
+        Ptr<Sprite> sprite = Sprite::create(solid(20, 20, colour));
+        sprite->setPosition(100, 100);
+        scene->addChild(sprite);
+        return scene;
+    };
+    constexpr Color4 kGreen{0, 255, 0, 255}, kRed{255, 0, 0, 255};
+    director.runWithScene(sceneWith(kGreen));
+    renderer_->renderRunningScene(kWidth, kHeight);
+    EXPECT_EQ(at(context_->readPixels(), 100, 100), kGreen);
+
+    // A replaced scene shows once the hand-over has run.
+    director.replaceScene(sceneWith(kRed));
+    renderer_->renderRunningScene(kWidth, kHeight);
+    EXPECT_EQ(at(context_->readPixels(), 100, 100), kGreen);
+    director.tick(1.0f / 60.0f);
+    renderer_->renderRunningScene(kWidth, kHeight);
+    EXPECT_EQ(at(context_->readPixels(), 100, 100), kRed);
+    EXPECT_EQ(at(context_->readPixels(), 200, 200), kBlack);
+    director.reset();
 }
 
 TEST_F(RendererTest, ScreenshotIsAnOpaquePngOfTheWindow) {
